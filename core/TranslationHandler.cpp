@@ -2,13 +2,14 @@
 
 #include <pugixml.hpp>
 
-#include <cstdlib>
 #include <exception>
 #include <regex>
 #include <system_error>
 #include <vector>
 
+#include "engine/io/XmlDocument.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SystemLanguage.h"
 
 #ifndef VELMORA_ASSET_DIR
 #define VELMORA_ASSET_DIR "assets"
@@ -20,24 +21,6 @@ namespace {
 std::filesystem::path& ResourceFolderStorage() {
     static std::filesystem::path folder = VELMORA_ASSET_DIR;
     return folder;
-}
-
-// The system's two-letter language code from the locale environment ("de_DE.UTF-8" gives "de");
-// empty when the locale names no language.
-std::string SystemLanguageCode() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        std::string v(value);
-        if (v == "C" || v == "POSIX" || v.rfind("C.", 0) == 0) return "";
-        std::string code;
-        for (char c : v) {
-            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) || code.size() == 2) break;
-            code.push_back(static_cast<char>(c | 0x20));
-        }
-        return code.size() == 2 ? code : "";
-    }
-    return "";
 }
 
 // Only plain codes such as "en" or "pt_br" may become part of a resource path.
@@ -87,7 +70,7 @@ TranslationHandler& TranslationHandler::getInstance() {
 
 TranslationHandler::TranslationHandler() {
     try {
-        const std::string code = SystemLanguageCode();
+        const std::string code = engine::SystemLanguage::Code();
         engine::Log::Info("TranslationHandler.Constructor. Try to use as default : " + code);
         SetLanguage(code);
     } catch (const std::exception& e) {
@@ -146,16 +129,14 @@ bool TranslationHandler::LoadLines(const std::filesystem::path& file, bool repla
         if (reportFailures) engine::Log::Error("TranslationHandler.SetLanguage - No language file " + file.string());
         return false;
     }
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_file(file.c_str());
-    if (!parsed) {
+    const engine::XmlDocument doc = engine::XmlDocument::FromFile(file.string());
+    if (!doc.Ok()) {
         if (reportFailures) {
-            engine::Log::Error("TranslationHandler.SetLanguage - Could not read " + file.string() + ": " +
-                               parsed.description());
+            engine::Log::Error("TranslationHandler.SetLanguage - Could not read " + file.string() + ": " + doc.Error());
         }
         return false;
     }
-    const pugi::xml_node root = doc.child("lang");
+    const pugi::xml_node root = doc.Document().child("lang");
     std::vector<pugi::xml_node> lines;
     CollectLines(root, lines);
     for (const pugi::xml_node& line : lines) {
