@@ -50,7 +50,7 @@ TEST(ResourceCostHintTest, CanAffordTestsEveryLineOnItsOwn) {
 }
 
 TEST(ResourceCostHintTest, PurchasePaysEachLineAndAnnouncesEachCurrencyLine) {
-    velmora::testing::BusRecorder bus("resources");
+    velmora::testing::BusRecorder bus({"resources"});
     Purse purse(100, 3, 7);
     const std::vector<Line> costs = {
         {5, Kind::item, "res_wood"},           // taken
@@ -62,9 +62,9 @@ TEST(ResourceCostHintTest, PurchasePaysEachLineAndAnnouncesEachCurrencyLine) {
     EXPECT_EQ(purse.hold.CountAmount("res_wood"), 2);
     EXPECT_EQ(purse.funds.GetValue(ResourceHolder::GOLD), -50);
     EXPECT_EQ(purse.funds.GetValue(ResourceHolder::GUILD_TICKET), 1);
-    ASSERT_EQ(bus.messages.size(), 2u);
-    EXPECT_EQ(bus.messages[0].Get<int32_t>(1), -150);
-    EXPECT_EQ(bus.messages[1].Get<int32_t>(0), ResourceHolder::GUILD_TICKET);
+    ASSERT_EQ(bus.entries.size(), 2u);
+    EXPECT_EQ(bus.entries[0].message.Get<int32_t>(1), -150);
+    EXPECT_EQ(bus.entries[1].message.Get<int32_t>(0), ResourceHolder::GUILD_TICKET);
 }
 
 TEST(ResourceCostHintTest, MultiplyCostsMakesNewLines) {

@@ -38,7 +38,7 @@ TEST(ResourceHolderTest, GetValueCapsAndTruncatesTowardZero) {
 }
 
 TEST(ResourceHolderTest, ChangesAreAnnouncedWithKindChangeAndCappedTotal) {
-    BusRecorder bus("resources");
+    BusRecorder bus({"resources"});
     ResourceHolder holder;
     holder.gameResources[ResourceHolder::GOLD].resourceValue = 1999999990.0;
 
@@ -46,16 +46,16 @@ TEST(ResourceHolderTest, ChangesAreAnnouncedWithKindChangeAndCappedTotal) {
     holder.ChangeResourceBy(ResourceHolder::GUILD_TICKET, 0);
     holder.ChangeResourceBy(ResourceHolder::GUILD_TICKET, -3);
 
-    ASSERT_EQ(bus.messages.size(), 3u);
-    const auto& gold = bus.messages[0];
+    ASSERT_EQ(bus.entries.size(), 3u);
+    const auto& gold = bus.entries[0].message;
     EXPECT_EQ(gold.key, "resource");
     EXPECT_EQ(gold.Get<int32_t>(0), ResourceHolder::GOLD);
     EXPECT_EQ(gold.Get<int32_t>(1), 25);
     EXPECT_EQ(gold.Get<int32_t>(2), 2000000000);  // capped on reading only
     EXPECT_DOUBLE_EQ(holder.gameResources[ResourceHolder::GOLD].resourceValue, 2000000015.0);
-    EXPECT_EQ(bus.messages[1].Get<int32_t>(0), ResourceHolder::GUILD_TICKET);
-    EXPECT_EQ(bus.messages[1].Get<int32_t>(1), 0);  // a change of 0 is announced too
-    EXPECT_EQ(bus.messages[2].Get<int32_t>(2), -3);  // currencies may go negative
+    EXPECT_EQ(bus.entries[1].message.Get<int32_t>(0), ResourceHolder::GUILD_TICKET);
+    EXPECT_EQ(bus.entries[1].message.Get<int32_t>(1), 0);  // a change of 0 is announced too
+    EXPECT_EQ(bus.entries[2].message.Get<int32_t>(2), -3);  // currencies may go negative
 }
 
 TEST(ResourceHolderTest, HasMoneyComparesWithCappedGoldOnly) {
