@@ -1,0 +1,93 @@
+#include "core/ObserverEngine.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+// Every bus alive, so a dying listener can strike itself from each of them.
+std::vector<ObserverEngine*>& LiveBuses() {
+    static std::vector<ObserverEngine*> buses;
+    return buses;
+}
+
+}  // namespace
+
+void ObserverEngine::ObserverMessage::LogBadGet(int32_t index, std::string_view what) const {
+    engine::Log::Error("ObserverEngine.ObserverMessage.Get - Message '" + key + "' has " +
+                       std::string(what) + " at index " + std::to_string(index));
+}
+
+ObserverEngine::ObserverListener::~ObserverListener() {
+    for (ObserverEngine* bus : LiveBuses()) bus->Forget(this);
+}
+
+ObserverEngine::ObserverEngine() { LiveBuses().push_back(this); }
+
+ObserverEngine::~ObserverEngine() {
+    auto& buses = LiveBuses();
+    buses.erase(std::remove(buses.begin(), buses.end(), this), buses.end());
+}
+
+ObserverEngine* ObserverEngine::instance() {
+    static std::unique_ptr<ObserverEngine> bus;
+    if (!bus) bus = std::make_unique<ObserverEngine>();
+    return bus.get();
+}
+
+void ObserverEngine::AddListener(const std::string& channel, ObserverListener* listener) {
+    if (!listener) {
+        engine::Log::Warning("ObserverEngine.AddListener - No listener given for channel " + channel);
+        return;
+    }
+    auto it = channelIndex_.find(channel);
+    if (it == channelIndex_.end()) {
+        it = channelIndex_.emplace(channel, channels_.size()).first;
+        channels_.push_back(Channel{channel, {}});
+    }
+    channels_[it->second].listeners.push_back(listener);
+}
+
+void ObserverEngine::SendGameMessage(const std::string& channel, const ObserverMessage& message) {
+    auto it = channelIndex_.find(channel);
+    if (it == channelIndex_.end()) {
+        engine::Log::Warning("Observer Channel Not Found: " + channel);
+        return;
+    }
+    Deliver(it->second, message);
+}
+
+void ObserverEngine::SendToAllChannels(const ObserverMessage& message) {
+    // Indexes, not iterators: a listener may still add a channel while this runs.
+    for (size_t c = 0; c < channels_.size(); ++c) Deliver(c, message);
+}
+
+void ObserverEngine::Deliver(size_t channelIndex, const ObserverMessage& message) {
+    // The list is looked up again for every index: listeners may register on this very channel
+    // (and then hear this message too) or send nested messages while we walk it.
+    for (size_t i = 0; i < channels_[channelIndex].listeners.size(); ++i) {
+        ObserverListener* listener = channels_[channelIndex].listeners[i];
+        if (listener) listener->Receive(message);
+    }
+}
+
+void ObserverEngine::Forget(const ObserverListener* listener) {
+    for (Channel& channel : channels_) {
+        std::replace(channel.listeners.begin(), channel.listeners.end(),
+                     const_cast<ObserverListener*>(listener), static_cast<ObserverListener*>(nullptr));
+    }
+}
+
+bool ObserverEngine::HasChannel(const std::string& channel) const {
+    return channelIndex_.find(channel) != channelIndex_.end();
+}
+
+int32_t ObserverEngine::ListenerCount(const std::string& channel) const {
+    auto it = channelIndex_.find(channel);
+    if (it == channelIndex_.end()) return 0;
+    const auto& list = channels_[it->second].listeners;
+    return static_cast<int32_t>(std::count_if(list.begin(), list.end(), [](auto* l) { return l != nullptr; }));
+}
+
+}  // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+// A sound held in memory as PCM samples, interleaved by channel.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+// Clips are shared between the game (main thread) and the mixer (audio thread) and never change
+// once made, so a voice can keep playing a clip the game has already let go of.
+using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+class AudioClip {
+public:
+    // Samples are interleaved (frame 0 channel 0, frame 0 channel 1, ...). A trailing partial frame
+    // is dropped; channels below 1 or a sample rate below 1 give an empty clip.
+    static AudioClipPtr FromFloat(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    static AudioClipPtr FromInt16(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+    static AudioClipPtr Silence(std::string name, int sampleRate, int channels, int64_t frames);
+
+    const std::string& Name() const { return name_; }
+    int SampleRate() const { return sampleRate_; }
+    int Channels() const { return channels_; }
+    int64_t Frames() const { return frames_; }
+    // Length in seconds.
+    float Length() const;
+    bool IsInt16() const { return !pcm16_.empty(); }
+
+    // One sample as float in [-1, 1]; 0 outside the clip.
+    float Sample(int64_t frame, int channel) const;
+    // The whole clip as interleaved floats (a copy for int16 clips).
+    std::vector<float> ToFloat() const;
+
+    // Use the factories; the constructor is public only for std::make_shared.
+    struct Token {};
+    AudioClip(Token, std::string name, int sampleRate, int channels);
+
+private:
+    template <typename T>
+    static AudioClipPtr Make(std::string name, int sampleRate, int channels, std::vector<T> samples,
+                             std::vector<T> AudioClip::*store);
+
+    std::string name_;
+    int sampleRate_ = 0;
+    int channels_ = 0;
+    int64_t frames_ = 0;
+    std::vector<float> pcmFloat_;
+    std::vector<int16_t> pcm16_;
+};
+
+}  // namespace engine

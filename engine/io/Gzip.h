@@ -1,0 +1,30 @@
+#pragma once
+// Whole-member gzip (RFC 1952) compression over zlib. The save file is exactly one member, so
+// decompression is strict: a truncated member, a bad CRC or length, or any byte after the member
+// is an error. Decompression never grows its output past the caller's limit, so a small file
+// that inflates to gigabytes fails cleanly instead of exhausting memory.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Gzip {
+public:
+    // zlib's levels: 0 stores, 1 is fastest, 9 is smallest; -1 is zlib's own balanced choice.
+    static constexpr int kDefaultLevel = -1;
+    static constexpr int kBestLevel = 9;
+
+    struct Result {
+        std::vector<uint8_t> bytes;
+        std::string error;  // empty on success
+        bool Ok() const { return error.empty(); }
+    };
+
+    static Result Compress(std::span<const uint8_t> data, int level = kDefaultLevel);
+    static Result Decompress(std::span<const uint8_t> member, size_t maxOutputBytes);
+};
+
+}  // namespace engine

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/SdlRenderDevice.h"
+
+namespace engine {
+namespace {
+
+std::vector<uint8_t> Solid(int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+    for (size_t i = 0; i < px.size(); i += 4) {
+        px[i] = r;
+        px[i + 1] = g;
+        px[i + 2] = b;
+        px[i + 3] = a;
+    }
+    return px;
+}
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const std::vector<uint8_t>& rgba, SizeI size, int x, int y) {
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(size.width) + static_cast<size_t>(x)) * 4u;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+void ExpectNear(Pixel got, Pixel want, int tolerance, const char* what) {
+    EXPECT_NEAR(got.r, want.r, tolerance) << what;
+    EXPECT_NEAR(got.g, want.g, tolerance) << what;
+    EXPECT_NEAR(got.b, want.b, tolerance) << what;
+}
+
+TEST(NullRenderDeviceTest, RecordsDrawsOfTheCurrentFrame) {
+    NullRenderDevice device({800, 600});
+    auto texture = device.CreateTexture(64, 32);
+    ASSERT_TRUE(texture);
+
+    device.BeginFrame(Color::Black());
+    device.DrawRect({10, 20, 30, 40}, Color(1, 0, 0, 1));
+    device.DrawTextureRegion(*texture, {16, 8, 32, 16}, {100, 100, 64, 32}, Color(1, 1, 1, 0.5f));
+    ASSERT_EQ(device.Draws().size(), 2u);
+    const auto& rect = device.Draws()[0];
+    EXPECT_EQ(rect.texture, nullptr);
+    EXPECT_EQ(rect.corners[0], (PointF{10, 20}));
+    EXPECT_EQ(rect.corners[2], (PointF{40, 60}));
+    EXPECT_EQ(rect.color, Color(1, 0, 0, 1));
+
+    const auto* last = device.LastDraw();
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->texture, texture.get());
+    // Texels become 0..1 texture units.
+    EXPECT_FLOAT_EQ(last->uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(last->uv.y, 0.25f);
+    EXPECT_FLOAT_EQ(last->uv.w, 0.5f);
+    EXPECT_FLOAT_EQ(last->uv.h, 0.5f);
+    EXPECT_FLOAT_EQ(last->color.a, 0.5f);
+    EXPECT_EQ(device.Stats().drawCalls, 2);
+    device.EndFrame();
+
+    device.BeginFrame(Color::White());
+    EXPECT_TRUE(device.Draws().empty());
+    EXPECT_EQ(device.Stats().drawCalls, 0);
+    EXPECT_EQ(device.FrameCount(), 2);
+    EXPECT_EQ(device.LastClearColor(), Color::White());
+}
+
+TEST(NullRenderDeviceTest, RotatedRectangleTurnsClockwiseAboutItsPivot) {
+    // 90 degrees about the centre of a 20x10 rectangle centred at (50, 50).
+    const QuadCorners c = RenderDevice::RectCorners({40, 45, 20, 10}, 90.0f);
+    EXPECT_NEAR(c[0].x, 55.0f, 1e-4f);  // top-left swings to the top-right side
+    EXPECT_NEAR(c[0].y, 40.0f, 1e-4f);
+    EXPECT_NEAR(c[2].x, 45.0f, 1e-4f);
+    EXPECT_NEAR(c[2].y, 60.0f, 1e-4f);
+    // Pivot at the top-left corner keeps that corner in place.
+    const QuadCorners p = RenderDevice::RectCorners({40, 45, 20, 10}, 37.0f, {0, 0});
+    EXPECT_NEAR(p[0].x, 40.0f, 1e-4f);
+    EXPECT_NEAR(p[0].y, 45.0f, 1e-4f);
+}
+
+TEST(NullRenderDeviceTest, ClipsNestByIntersectionAndCullOutsideDraws) {
+    NullRenderDevice device({800, 600});
+    device.BeginFrame(Color::Black());
+    EXPECT_FALSE(device.CurrentClip().has_value());
+    device.PushClip({100, 100, 200, 200});
+    device.PushClip({250, 50, 200, 100});
+    ASSERT_TRUE(device.CurrentClip().has_value());
+    EXPECT_EQ(*device.CurrentClip(), (RectF{250, 100, 50, 50}));
+    EXPECT_EQ(device.ClipDepth(), 2);
+
+    device.DrawRect({260, 110, 10, 10}, Color::White());  // inside both
+    device.DrawRect({120, 120, 10, 10}, Color::White());  // inside the outer clip only
+    ASSERT_EQ(device.Draws().size(), 1u);
+    ASSERT_TRUE(device.LastDraw()->clip.has_value());
+    EXPECT_EQ(*device.LastDraw()->clip, (RectF{250, 100, 50, 50}));
+    EXPECT_EQ(device.Stats().culled, 1);
+
+    device.PopClip();
+    EXPECT_EQ(*device.CurrentClip(), (RectF{100, 100, 200, 200}));
+    device.DrawRect({120, 120, 10, 10}, Color::White());
+    EXPECT_EQ(device.Draws().size(), 2u);
+    device.PopClip();
+    EXPECT_FALSE(device.CurrentClip().has_value());
+    device.DrawRect({900, 10, 10, 10}, Color::White());  // off the output
+    EXPECT_EQ(device.Draws().size(), 2u);
+    device.DrawRect({5, 5, 10, 10}, Color::White());
+    ASSERT_EQ(device.Draws().size(), 3u);
+    EXPECT_FALSE(device.Draws().back().clip.has_value());
+
+    LogCapture log;
+    device.PopClip();  // one pop too many: warned, nothing breaks
+    EXPECT_TRUE(log.Contains("no clip rectangle to pop"));
+    device.PushClip({0, 0, 10, 10});
+    device.EndFrame();
+    device.BeginFrame(Color::Black());  // a clip left pushed does not leak into the next frame
+    EXPECT_EQ(device.ClipDepth(), 0);
+    EXPECT_TRUE(log.Contains("clip rectangles left pushed"));
+}
+
+TEST(NullRenderDeviceTest, WideLinesBecomeQuadsAndHairlinesStrips) {
+    NullRenderDevice device({200, 200});
+    device.BeginFrame(Color::Black());
+    const PointF strip[3] = {{10, 10}, {100, 10}, {100, 100}};
+    device.DrawLineStrip(strip, Color::White(), 1.0f);
+    ASSERT_EQ(device.Draws().size(), 1u);
+    EXPECT_EQ(device.Draws()[0].kind, NullRenderDevice::DrawKind::LineStrip);
+    EXPECT_EQ(device.Draws()[0].points.size(), 3u);
+
+    device.DrawLine({10, 50}, {110, 50}, Color::White(), 4.0f);
+    ASSERT_EQ(device.Draws().size(), 2u);
+    const auto& quad = device.Draws()[1];
+    EXPECT_EQ(quad.kind, NullRenderDevice::DrawKind::Quad);
+    EXPECT_NEAR(std::abs(quad.corners[0].y - quad.corners[3].y), 4.0f, 1e-4f);
+}
+
+TEST(NullRenderDeviceTest, BatchNeedsWholeQuads) {
+    NullRenderDevice device({200, 200});
+    device.BeginFrame(Color::Black());
+    std::vector<Vertex> v(6);
+    LogCapture log;
+    device.DrawQuads(nullptr, v);
+    EXPECT_TRUE(device.Draws().empty());
+    EXPECT_TRUE(log.Contains("not a multiple of 4"));
+    v.resize(8);
+    v[4].position = {50, 60};
+    device.DrawQuads(nullptr, v);
+    ASSERT_EQ(device.Draws().size(), 1u);
+    EXPECT_EQ(device.Stats().quads, 2);
+    EXPECT_EQ(device.Draws()[0].corners[2], (PointF{50, 60}));
+}
+
+TEST(TextureTest, RuntimeUpdateReplacesPixelsAndRejectsWrongSizes) {
+    NullRenderDevice device;
+    auto fog = device.CreateTexture(4, 3, {}, TextureFilter::Point);
+    ASSERT_TRUE(fog);
+    EXPECT_EQ(fog->Filter(), TextureFilter::Point);
+    EXPECT_EQ(fog->Pixels(), std::vector<uint8_t>(48, 0));
+    const int before = fog->Version();
+
+    EXPECT_TRUE(fog->Update(Solid(4, 3, 10, 20, 30, 255)));
+    EXPECT_EQ(fog->Pixels()[4 * 5 + 2], 30);
+    EXPECT_GT(fog->Version(), before);
+
+    const std::vector<uint8_t> one = {1, 2, 3, 4};
+    EXPECT_TRUE(fog->UpdateRect(3, 2, 1, 1, one));
+    EXPECT_EQ(fog->Pixels()[(2 * 4 + 3) * 4 + 3], 4);
+    EXPECT_EQ(fog->Pixels()[(2 * 4 + 2) * 4 + 3], 255);
+
+    const int after = fog->Version();
+    EXPECT_FALSE(fog->Update(Solid(3, 3, 0, 0, 0, 0)));
+    EXPECT_FALSE(fog->UpdateRect(3, 2, 2, 1, Solid(2, 1, 0, 0, 0, 0)));
+    EXPECT_FALSE(fog->UpdateRect(-1, 0, 1, 1, one));
+    EXPECT_EQ(fog->Version(), after);
+    EXPECT_EQ(fog->Pixels()[(2 * 4 + 3) * 4 + 3], 4);
+
+    LogCapture log;
+    EXPECT_EQ(device.CreateTexture(0, 5), nullptr);
+    EXPECT_EQ(device.CreateTexture(2, 2, one), nullptr);
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+class OffscreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = SdlRenderDevice::Offscreen({64, 48});
+        ASSERT_TRUE(device);
+        ASSERT_TRUE(device->IsOffscreen());
+        EXPECT_EQ(device->OutputSize(), (SizeI{64, 48}));
+    }
+    std::vector<uint8_t> Frame() {
+        std::vector<uint8_t> rgba;
+        SizeI size;
+        EXPECT_TRUE(device->ReadPixels(rgba, size));
+        EXPECT_EQ(size, (SizeI{64, 48}));
+        return rgba;
+    }
+    std::unique_ptr<SdlRenderDevice> device;
+};
+
+TEST_F(OffscreenTest, OneColorStrengthBlendsTowardTheFlatColourKeepingAlpha) {
+    auto opaque = device->CreateTexture(8, 8, Solid(8, 8, 200, 40, 40, 255));
+    auto half = device->CreateTexture(8, 8, Solid(8, 8, 200, 40, 40, 128));
+    ASSERT_TRUE(opaque && half);
+    struct Case {
+        float strength;
+        Pixel onBlack;      // opaque picture
+        Pixel halfOnBlue;   // half-transparent picture over blue (0, 0, 200)
+    };
+    const Case cases[] = {
+        {0.0f, {200, 40, 40, 255}, {100, 20, 120, 255}},
+        {0.5f, {227, 147, 147, 255}, {114, 74, 174, 255}},
+        {1.0f, {255, 255, 255, 255}, {128, 128, 228, 255}},
+    };
+    for (const Case& c : cases) {
+        device->BeginFrame(Color::Black());
+        device->DrawRect({32, 0, 32, 48}, Color::FromBytes(0, 0, 200));
+        Quad q;
+        q.texture = opaque.get();
+        q.corners = RenderDevice::RectCorners({0, 0, 16, 16});
+        q.oneColorStrength = c.strength;
+        device->DrawQuad(q);
+        q.texture = half.get();
+        q.corners = RenderDevice::RectCorners({40, 0, 16, 16});
+        device->DrawQuad(q);
+        device->EndFrame();
+        const auto frame = Frame();
+        ExpectNear(At(frame, {64, 48}, 8, 8), c.onBlack, 3, "opaque");
+        ExpectNear(At(frame, {64, 48}, 48, 8), c.halfOnBlue, 4, "half transparent");
+        ExpectNear(At(frame, {64, 48}, 8, 30), {0, 0, 0, 255}, 0, "background untouched");
+    }
+}
+
+TEST_F(OffscreenTest, OneColorUsesTheGivenColourAndTheColourMultiply) {
+    auto white = device->CreateTexture(4, 4, Solid(4, 4, 255, 255, 255, 255));
+    Quad q;
+    q.texture = white.get();
+    q.corners = RenderDevice::RectCorners({0, 0, 16, 16});
+    q.color = Color::FromBytes(0, 255, 0);
+    q.oneColor = Color::FromBytes(255, 0, 0);
+    q.oneColorStrength = 0.25f;
+    device->BeginFrame(Color::Black());
+    device->DrawQuad(q);
+    device->EndFrame();
+    ExpectNear(At(Frame(), {64, 48}, 8, 8), {64, 191, 0, 255}, 3, "green toward red by a quarter");
+}
+
+TEST_F(OffscreenTest, RuntimeTextureUpdateShowsInTheNextFrame) {
+    auto fog = device->CreateTexture(2, 2, Solid(2, 2, 255, 0, 0, 255), TextureFilter::Point);
+    ASSERT_TRUE(fog);
+    auto draw = [&] {
+        device->BeginFrame(Color::Black());
+        device->DrawTexture(*fog, {0, 0, 32, 32});
+        device->EndFrame();
+        return Frame();
+    };
+    ExpectNear(At(draw(), {64, 48}, 20, 20), {255, 0, 0, 255}, 0, "before");
+    // Clear one corner (the way fog pixels fade out) and upload again.
+    const std::vector<uint8_t> clearPixel = {0, 0, 0, 0};
+    ASSERT_TRUE(fog->UpdateRect(1, 1, 1, 1, clearPixel));
+    const auto after = draw();
+    ExpectNear(At(after, {64, 48}, 20, 20), {0, 0, 0, 255}, 0, "cleared quarter");
+    ExpectNear(At(after, {64, 48}, 4, 4), {255, 0, 0, 255}, 0, "kept quarter");
+}
+
+TEST_F(OffscreenTest, UvBeyondOneRepeatsTheTexture) {
+    std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255};  // red | green
+    auto stripes = device->CreateTexture(2, 1, px, TextureFilter::Point);
+    Quad q;
+    q.texture = stripes.get();
+    q.corners = RenderDevice::RectCorners({0, 0, 40, 10});
+    q.uv = {0, 0, 2, 1};
+    device->BeginFrame(Color::Black());
+    device->DrawQuad(q);
+    // Flipped: u from 1 down to 0 shows green first.
+    q.corners = RenderDevice::RectCorners({0, 20, 20, 10});
+    q.uv = {1, 0, -1, 1};
+    device->DrawQuad(q);
+    device->EndFrame();
+    const auto f = Frame();
+    ExpectNear(At(f, {64, 48}, 5, 5), {255, 0, 0, 255}, 0, "first repeat, left");
+    ExpectNear(At(f, {64, 48}, 15, 5), {0, 255, 0, 255}, 0, "first repeat, right");
+    ExpectNear(At(f, {64, 48}, 25, 5), {255, 0, 0, 255}, 0, "second repeat, left");
+    ExpectNear(At(f, {64, 48}, 35, 5), {0, 255, 0, 255}, 0, "second repeat, right");
+    ExpectNear(At(f, {64, 48}, 45, 5), {0, 0, 0, 255}, 0, "past the quad");
+    ExpectNear(At(f, {64, 48}, 4, 25), {0, 255, 0, 255}, 0, "flipped, left");
+    ExpectNear(At(f, {64, 48}, 15, 25), {255, 0, 0, 255}, 0, "flipped, right");
+}
+
+TEST_F(OffscreenTest, ClipRectangleLimitsPixels) {
+    device->BeginFrame(Color::Black());
+    device->PushClip({10, 10, 20, 20});
+    device->DrawRect({0, 0, 64, 48}, Color::White());
+    device->PopClip();
+    device->DrawLine({0, 40}, {63, 40}, Color::FromBytes(0, 0, 255));
+    device->EndFrame();
+    const auto f = Frame();
+    ExpectNear(At(f, {64, 48}, 15, 15), {255, 255, 255, 255}, 0, "inside the clip");
+    ExpectNear(At(f, {64, 48}, 5, 5), {0, 0, 0, 255}, 0, "outside the clip");
+    ExpectNear(At(f, {64, 48}, 35, 15), {0, 0, 0, 255}, 0, "outside the clip");
+    ExpectNear(At(f, {64, 48}, 32, 40), {0, 0, 255, 255}, 0, "line after the pop");
+}
+
+TEST(SdlRenderDeviceTest, TexturesMayOutliveTheirDevice) {
+    TexturePtr texture;
+    {
+        auto device = SdlRenderDevice::Offscreen({16, 16});
+        ASSERT_TRUE(device);
+        texture = device->CreateTexture(4, 4, Solid(4, 4, 1, 2, 3, 4));
+    }
+    // The device is gone: the texture keeps its pixels, and updating or freeing it is harmless.
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->Update(Solid(4, 4, 9, 9, 9, 9)));
+    EXPECT_EQ(texture->Pixels()[0], 9);
+    texture.reset();
+}
+
+TEST(SdlRenderDeviceTest, RejectsBadSizes) {
+    LogCapture log;
+    EXPECT_EQ(SdlRenderDevice::Offscreen({0, 10}), nullptr);
+    EXPECT_EQ(SdlRenderDevice::ForWindow(nullptr, false), nullptr);
+    EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
