@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -43,6 +44,11 @@ AudioClipPtr AudioClip::FromInt16(std::string name, int sampleRate, int channels
 AudioClipPtr AudioClip::Silence(std::string name, int sampleRate, int channels, int64_t frames) {
     const int64_t count = ValidFormat(sampleRate, channels) ? std::max<int64_t>(frames, 0) * channels : 0;
     return FromFloat(std::move(name), sampleRate, channels, std::vector<float>(static_cast<size_t>(count), 0.0f));
+}
+
+int64_t AudioClip::FramesFor(double seconds, int sampleRate) {
+    const double frames = std::ceil(seconds * sampleRate - 1e-3);
+    return frames > 0.0 ? static_cast<int64_t>(frames) : 0;  // NaN lands here too
 }
 
 float AudioClip::Length() const {

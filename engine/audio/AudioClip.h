@@ -20,6 +20,10 @@ public:
     static AudioClipPtr FromInt16(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
     static AudioClipPtr Silence(std::string name, int sampleRate, int channels, int64_t frames);
 
+    // Whole frames to cover the given seconds, rounded up; a float time such as 0.001f lands a hair
+    // above its frame count, so a thousandth of a frame is forgiven first. Never below 0.
+    static int64_t FramesFor(double seconds, int sampleRate);
+
     const std::string& Name() const { return name_; }
     int SampleRate() const { return sampleRate_; }
     int Channels() const { return channels_; }

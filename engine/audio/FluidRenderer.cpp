@@ -21,7 +21,7 @@ void ForwardFluidLog(int level, const char* message, void*) {
     Log::Warning(std::string(level <= FLUID_ERR ? "FluidSynth error: " : "FluidSynth: ") + (message ? message : ""));
 }
 
-int64_t FramesOf(double seconds) { return static_cast<int64_t>(std::ceil(seconds * FluidRenderer::kSampleRate)); }
+int64_t FramesOf(double seconds) { return AudioClip::FramesFor(seconds, FluidRenderer::kSampleRate); }
 
 // Lets a clip that does not loop end on silence instead of a click.
 void FadeEnd(std::vector<float>& stereo) {
