@@ -51,7 +51,7 @@ TEST_F(FluidRendererTest, ShortNoteHasEnergyTheRightLengthAndIsKept) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->Channels(), 2);
     EXPECT_EQ(note->SampleRate(), kRate);
-    EXPECT_EQ(note->Frames(), static_cast<int64_t>(std::ceil((0.2 + FluidRenderer::kNoteTailSeconds) * kRate)));
+    EXPECT_EQ(note->Frames(), 8820 + 22050);  // 0.2 s held and 0.5 s of release tail
     EXPECT_GT(RmsBetween(*note, 0.0, 0.2), 0.005);
     EXPECT_EQ(note->Sample(note->Frames() - 1, 0), 0.0f);  // ends without a click
 
@@ -100,7 +100,7 @@ TEST_F(FluidRendererTest, SongNotesSoundAtTheirBeats) {
     ASSERT_TRUE(song.has_value());
     const AudioClipPtr clip = renderer.RenderSong(*song);
     EXPECT_EQ(clip->Name(), "late");
-    EXPECT_EQ(clip->Frames(), static_cast<int64_t>(std::ceil((1.25 + FluidRenderer::kSongTailSeconds) * kRate)));
+    EXPECT_EQ(clip->Frames(), 55125 + 132300);  // 1.25 s of song and 3 s of tail
     EXPECT_EQ(RmsBetween(*clip, 0.0, 0.99), 0.0);
     EXPECT_GT(RmsBetween(*clip, 1.0, 1.25), 0.005);
 }
@@ -115,6 +115,17 @@ TEST_F(FluidRendererTest, LoopIsExactlyItsBeatsWithTheTailFoldedOntoTheStart) {
     EXPECT_GT(RmsBetween(*clip, 0.0, 0.1), 0.0005);
     // Only the faint end of the release, folded round twice, is left in the middle.
     EXPECT_LT(RmsBetween(*clip, 1.0, 1.74), 1e-5);
+}
+
+TEST_F(FluidRendererTest, ReverbRingsPastTheNotes) {
+    const std::string notes = "tempo 120\ntrack a program 0\nnote 0 0.5 110 C4\n";
+    const auto dry = NoteSong::Parse(notes);
+    const auto wet = NoteSong::Parse("reverb 0.5 0.9\n" + notes);
+    ASSERT_TRUE(dry && wet);
+    const AudioClipPtr a = renderer.RenderSong(*dry);
+    const AudioClipPtr b = renderer.RenderSong(*wet);
+    ASSERT_EQ(a->Frames(), b->Frames());
+    EXPECT_GT(RmsBetween(*b, 1.5, 2.5), 2.0 * RmsBetween(*a, 1.5, 2.5) + 1e-5);
 }
 
 TEST_F(FluidRendererTest, TracksMixIntoOneClip) {
@@ -134,7 +145,7 @@ TEST(FluidRendererSoundFontTest, MissingSoundFontGivesSilenceOfTheRightLengthWit
     EXPECT_FALSE(renderer.HasSoundFont());
     EXPECT_TRUE(log.Contains("FluidRenderer: no sound font found (/nonexistent/velmora/none.sf2)"));
     const AudioClipPtr note = renderer.RenderNote(0, 60, 0.25f);
-    EXPECT_EQ(note->Frames(), static_cast<int64_t>(std::ceil((0.25 + FluidRenderer::kNoteTailSeconds) * kRate)));
+    EXPECT_EQ(note->Frames(), 11025 + 22050);
     EXPECT_EQ(audiotest::Rms(*note), 0.0);
     const auto song = NoteSong::Parse("tempo 60\nbeats 3\nloop\ntrack a\nnote 0 1 90 C4\n");
     ASSERT_TRUE(song.has_value());
