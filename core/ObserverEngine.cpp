@@ -1,7 +1,9 @@
 #include "core/ObserverEngine.h"
 
 #include <algorithm>
-#include <memory>
+
+#include "core/ISaveService.h"
+#include "engine/time/Time.h"
 
 namespace velmora {
 namespace {
@@ -30,10 +32,25 @@ ObserverEngine::~ObserverEngine() {
     buses.erase(std::remove(buses.begin(), buses.end(), this), buses.end());
 }
 
-ObserverEngine* ObserverEngine::instance() {
-    static std::unique_ptr<ObserverEngine> bus;
-    if (!bus) bus = std::make_unique<ObserverEngine>();
-    return bus.get();
+void ObserverEngine::OnApplicationPause(bool paused) {
+    if (paused) TriggerMobileSave();
+}
+
+void ObserverEngine::OnApplicationFocus(bool focused) {
+    if (!focused) TriggerMobileSave();
+}
+
+void ObserverEngine::TriggerMobileSave() {
+    const int64_t frame = engine::Time::FrameCount();
+    if (frame == lastMobileSaveFrame_) {
+        engine::Log::Info("ObserverEngine: Mobile save already triggered this frame \u2013 skipping duplicate.");
+        return;
+    }
+    lastMobileSaveFrame_ = frame;
+    ISaveService* profile = ISaveService::Active();
+    if (!profile || !profile->HasActiveSession()) return;
+    engine::Log::Info("ObserverEngine: App minimized/lost focus. Forcing save...");
+    profile->Save(true);
 }
 
 void ObserverEngine::AddListener(const std::string& channel, ObserverListener* listener) {

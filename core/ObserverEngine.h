@@ -1,6 +1,8 @@
 #pragma once
 // The game's message bus. Model code announces changes on named channels; screens and scene
 // controllers listen. Delivery is synchronous, on the sender's call stack, in registration order.
+// The bus is a scene object: its channels and registrations end with the scene it was first used
+// in. It also forces a save when the application is sent to the background.
 #include <any>
 #include <cstdint>
 #include <map>
@@ -10,11 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/SingletonTemplate.h"
 #include "engine/platform/Log.h"
 
 namespace velmora {
 
-class ObserverEngine {
+class ObserverEngine : public SingletonTemplate<ObserverEngine> {
 public:
     // One message: what happened (key) and an integer-keyed payload whose indexes each key fixes.
     class ObserverMessage {
@@ -76,12 +79,10 @@ public:
     };
 
     ObserverEngine();
-    ~ObserverEngine();
-    ObserverEngine(const ObserverEngine&) = delete;
-    ObserverEngine& operator=(const ObserverEngine&) = delete;
+    ~ObserverEngine() override;
 
-    // The bus of the current scene; nullptr once the application is quitting.
-    static ObserverEngine* instance();
+    // instance() (from SingletonTemplate) is the bus of the current scene; nullptr once the
+    // application is quitting.
 
     // Creates the channel on first use and appends the listener; no duplicate check, so a
     // listener added twice hears every message twice.
@@ -94,6 +95,10 @@ public:
     // Entries on a channel (a listener added twice counts twice); 0 for an unknown channel.
     int32_t ListenerCount(const std::string& channel) const;
 
+protected:
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+
 private:
     struct Channel {
         std::string name;
@@ -104,9 +109,12 @@ private:
 
     void Deliver(size_t channelIndex, const ObserverMessage& message);
     void Forget(const ObserverListener* listener);
+    // Saves a running game once per frame however many background events arrive in it.
+    void TriggerMobileSave();
 
     std::vector<Channel> channels_;
     std::unordered_map<std::string, size_t> channelIndex_;
+    int64_t lastMobileSaveFrame_ = -1;
 };
 
 }  // namespace velmora

@@ -62,6 +62,8 @@ public:
     virtual std::optional<GoalState> GetCondition(int32_t conditionType) const = 0;
     // The campaign's sub-goals, or the single goal, or nothing.
     virtual std::vector<Wincondition*> GetWinconditionList() = 0;
+    // The goal of that type as GetCondition finds it (the campaign itself for its own type).
+    virtual Wincondition* GetMajorGoal(int32_t conditionType) = 0;
 
     // None when the map has no shipwreck island.
     virtual std::optional<ShipwreckState> GetShipwreckState() const = 0;

@@ -7,7 +7,7 @@
 namespace engine {
 
 struct AudioEvent {
-    enum class Type { Play, Stop, Pause, Resume, Clip, Volume, Pitch, Loop, Fade };
+    enum class Type { Play, Stop, Pause, Resume, Clip, Volume, Pitch, Loop, Mute, Fade };
 
     Type type = Type::Play;
     VoiceId voice;
@@ -17,6 +17,7 @@ struct AudioEvent {
     float volume = 0.0f;
     float pitch = 1.0f;
     bool loop = false;
+    bool muted = false;
     // Fade requests only.
     float fadeTarget = 0.0f;
     float fadeSeconds = 0.0f;

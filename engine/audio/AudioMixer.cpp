@@ -20,6 +20,7 @@ const char* ToString(AudioEvent::Type type) {
         case AudioEvent::Type::Volume: return "Volume";
         case AudioEvent::Type::Pitch: return "Pitch";
         case AudioEvent::Type::Loop: return "Loop";
+        case AudioEvent::Type::Mute: return "Mute";
         case AudioEvent::Type::Fade: return "Fade";
     }
     return "";
@@ -104,6 +105,7 @@ void AudioMixer::Change(VoiceId voice, AudioEvent::Type type, const std::functio
         event.volume = v->volume;
         event.pitch = v->pitch;
         event.loop = v->loop;
+        event.muted = v->muted;
         event.fadeTarget = fadeTarget;
         event.fadeSeconds = fadeSeconds;
     }
@@ -220,6 +222,13 @@ void AudioMixer::SetLoop(VoiceId voice, bool loop) {
     });
 }
 
+void AudioMixer::SetMute(VoiceId voice, bool muted) {
+    Change(voice, AudioEvent::Type::Mute, [&](Voice& v) {
+        v.muted = muted;
+        return true;
+    });
+}
+
 void AudioMixer::SetPosition(VoiceId voice, double seconds) {
     std::lock_guard lock(mutex_);
     Voice* v = Find(voice);
@@ -234,13 +243,13 @@ void AudioMixer::FadeTo(VoiceId voice, float target, float seconds, bool stopWhe
         [&](Voice& v) {
             v.fadeTarget = Clamp01(target);
             v.stopAfterFade = stopWhenDone;
-            const double frames = std::ceil(static_cast<double>(seconds) * outputRate_);
-            if (!(frames >= 1.0)) {  // also catches NaN
+            const int64_t frames = AudioClip::FramesFor(seconds, outputRate_);
+            if (frames < 1) {
                 FinishFade(v);
                 return true;
             }
-            v.fadeFramesLeft = static_cast<int64_t>(frames);
-            v.fadeStep = static_cast<float>((v.fadeTarget - v.volume) / frames);
+            v.fadeFramesLeft = frames;
+            v.fadeStep = (v.fadeTarget - v.volume) / static_cast<float>(frames);
             return true;
         },
         target, seconds);
@@ -265,6 +274,7 @@ AudioMixer::VoiceState AudioMixer::State(VoiceId voice) const {
     s.loop = v->loop;
     s.playing = v->playing;
     s.paused = v->paused;
+    s.muted = v->muted;
     s.position = v->clip ? v->position / v->clip->SampleRate() : 0.0;
     s.fading = v->fadeFramesLeft > 0;
     s.fadeTarget = v->fadeTarget;
@@ -330,8 +340,9 @@ void AudioMixer::MixVoice(Voice& v, float* out, int frames) {
         if (i1 >= length) i1 = v.loop ? 0 : i0;
         const float l = clip.Sample(i0, 0) + (clip.Sample(i1, 0) - clip.Sample(i0, 0)) * frac;
         const float r = clip.Sample(i0, right) + (clip.Sample(i1, right) - clip.Sample(i0, right)) * frac;
-        out[f * 2] += l * v.volume;
-        out[f * 2 + 1] += r * v.volume;
+        const float gain = v.muted ? 0.0f : v.volume;
+        out[f * 2] += l * gain;
+        out[f * 2 + 1] += r * gain;
 
         if (v.fadeFramesLeft > 0) {
             v.volume += v.fadeStep;

@@ -32,6 +32,7 @@ public:
         bool loop = false;
         bool playing = false;  // false while paused
         bool paused = false;
+        bool muted = false;
         double position = 0.0;  // seconds into the clip
         bool fading = false;
         float fadeTarget = 0.0f;
@@ -70,6 +71,8 @@ public:
     // Playback speed by resampling: 2 plays twice as fast and an octave higher. Kept in [0, kMaxPitch].
     void SetPitch(VoiceId voice, float pitch);
     void SetLoop(VoiceId voice, bool loop);
+    // A muted voice plays on silently, keeping its volume for when it is heard again.
+    void SetMute(VoiceId voice, bool muted);
     // Seconds into the clip, kept inside it.
     void SetPosition(VoiceId voice, double seconds);
     // Moves the volume in a straight line to the target over the given seconds of mixed audio
@@ -110,6 +113,7 @@ private:
         bool loop = false;
         bool playing = false;
         bool paused = false;
+        bool muted = false;
         double position = 0.0;  // in frames of the clip
         int64_t fadeFramesLeft = 0;
         float fadeStep = 0.0f;

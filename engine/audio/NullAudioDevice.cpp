@@ -1,7 +1,5 @@
 #include "engine/audio/NullAudioDevice.h"
 
-#include <cmath>
-
 #include "engine/audio/AudioMixer.h"
 
 namespace engine {
@@ -23,7 +21,7 @@ std::vector<float> NullAudioDevice::Pump(int frames) {
 void NullAudioDevice::PumpSeconds(double seconds) {
     // Mix in slices so a long pump does not need one huge buffer.
     constexpr int kSlice = 4096;
-    auto left = static_cast<int64_t>(std::ceil(seconds * sampleRate_));
+    int64_t left = AudioClip::FramesFor(seconds, sampleRate_);
     std::vector<float> buffer(static_cast<size_t>(kSlice) * AudioMixer::kOutputChannels);
     while (left > 0) {
         const int n = left < kSlice ? static_cast<int>(left) : kSlice;

@@ -37,7 +37,7 @@ float Oscillator(SfxRecipe::Waveform wave, float phase, float duty) {
 void RenderLayer(const SfxRecipe::Layer& layer, uint32_t seed, int sampleRate, std::vector<float>& out) {
     const float length = layer.envelope.Length();
     if (length <= 0.0f || layer.volume == 0.0f) return;
-    const auto first = static_cast<int64_t>(std::ceil(layer.delay * static_cast<float>(sampleRate)));
+    const int64_t first = AudioClip::FramesFor(layer.delay, sampleRate);
     const float start = std::max(layer.startFrequency, 1.0f);
     const float end = std::max(layer.endFrequency, 1.0f);
     const float duty = std::clamp(layer.duty, 0.01f, 0.99f);
@@ -71,7 +71,7 @@ AudioClipPtr SfxSynth::Render(const SfxRecipe& recipe, int sampleRate) {
     if (sampleRate <= 0) sampleRate = kSampleRate;
     const float seconds = std::min(recipe.Length(), kMaxSeconds);
     // One frame past the end so the clip finishes on silence.
-    const auto frames = static_cast<size_t>(std::ceil(seconds * static_cast<float>(sampleRate))) + 1;
+    const auto frames = static_cast<size_t>(AudioClip::FramesFor(seconds, sampleRate)) + 1;
     std::vector<float> samples(frames, 0.0f);
     uint32_t seed = recipe.seed;
     for (const SfxRecipe::Layer& layer : recipe.layers) RenderLayer(layer, seed++, sampleRate, samples);

@@ -366,9 +366,11 @@ bool Input::AnyKeyOrMouseButtonHeld() {
     return AnyKeyHeld() || std::any_of(mouse.begin(), mouse.end(), [](const Button& b) { return b.held; });
 }
 
-bool Input::GetMouseButton(MouseButton b) { return State().mouse[MouseSlot(b)].held; }
-bool Input::GetMouseButtonDown(MouseButton b) { return State().mouse[MouseSlot(b)].down; }
-bool Input::GetMouseButtonUp(MouseButton b) { return State().mouse[MouseSlot(b)].up; }
+bool Input::GetMouseButton(MouseButton b) { return MouseSlot(b) < kMouseButtonCount && State().mouse[MouseSlot(b)].held; }
+bool Input::GetMouseButtonDown(MouseButton b) {
+    return MouseSlot(b) < kMouseButtonCount && State().mouse[MouseSlot(b)].down;
+}
+bool Input::GetMouseButtonUp(MouseButton b) { return MouseSlot(b) < kMouseButtonCount && State().mouse[MouseSlot(b)].up; }
 Input::Vec2 Input::MousePosition() { return State().mousePos; }
 Input::Vec2 Input::MouseDelta() { return State().mouseDelta; }
 Input::Vec2 Input::MouseWheel() { return State().wheel; }

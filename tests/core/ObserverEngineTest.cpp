@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ISaveService.h"
 #include "core/ObserverEngine.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/scene/SceneTestSupport.h"
 
 using velmora::ObserverEngine;
 using Message = ObserverEngine::ObserverMessage;
@@ -29,9 +31,14 @@ private:
     std::string name_;
 };
 
-class ObserverEngineTest : public ::testing::Test {
+class ObserverEngineTest : public scenetest::SceneTest {
 protected:
-    ObserverEngine bus;
+    void SetUp() override {
+        SceneTest::SetUp();
+        bus = ObserverEngine::instance();
+        ASSERT_NE(bus, nullptr);
+    }
+    ObserverEngine* bus = nullptr;
     std::vector<std::string> journal;
 };
 
@@ -39,53 +46,53 @@ protected:
 
 TEST_F(ObserverEngineTest, DeliversInRegistrationOrderAndTwiceToATwiceRegisteredListener) {
     Recorder a(journal, "a"), b(journal, "b");
-    bus.AddListener("resources", &a);
-    bus.AddListener("resources", &b);
-    bus.AddListener("resources", &a);
-    bus.AddListener("fuel", &b);
+    bus->AddListener("resources", &a);
+    bus->AddListener("resources", &b);
+    bus->AddListener("resources", &a);
+    bus->AddListener("fuel", &b);
 
-    bus.SendGameMessage("resources", Message("resource"));
-    bus.SendGameMessage("fuel", Message("fuel"));
+    bus->SendGameMessage("resources", Message("resource"));
+    bus->SendGameMessage("fuel", Message("fuel"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"a:resource", "b:resource", "a:resource", "b:fuel"}));
 }
 
 TEST_F(ObserverEngineTest, UnknownChannelWarnsOnEverySendAndCallsNobody) {
     Recorder a(journal, "a");
-    bus.AddListener("resources", &a);
+    bus->AddListener("resources", &a);
     engine::LogCapture log;
 
-    bus.SendGameMessage("CONTROLLERS", Message("CHANGE_CONTROLLER"));
-    bus.SendGameMessage("CONTROLLERS", Message("CHANGE_CONTROLLER"));
+    bus->SendGameMessage("CONTROLLERS", Message("CHANGE_CONTROLLER"));
+    bus->SendGameMessage("CONTROLLERS", Message("CHANGE_CONTROLLER"));
 
     EXPECT_TRUE(journal.empty());
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[0].level, engine::LogLevel::Warning);
     EXPECT_EQ(log.Count("Observer Channel Not Found: CONTROLLERS"), 2);
     // Nothing is kept for a listener that comes later.
-    bus.AddListener("CONTROLLERS", &a);
+    bus->AddListener("CONTROLLERS", &a);
     EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(ObserverEngineTest, TheEmptyChannelIsAChannelLikeAnyOther) {
     Recorder a(journal, "a");
     engine::LogCapture log;
-    bus.SendGameMessage("", Message("QUEST_ACCEPTED"));
+    bus->SendGameMessage("", Message("QUEST_ACCEPTED"));
     EXPECT_EQ(log.Count("Observer Channel Not Found: "), 1);
-    bus.AddListener("", &a);
-    bus.SendGameMessage("", Message("QUEST_ACCEPTED"));
+    bus->AddListener("", &a);
+    bus->SendGameMessage("", Message("QUEST_ACCEPTED"));
     EXPECT_EQ(journal, std::vector<std::string>{"a:QUEST_ACCEPTED"});
 }
 
 TEST_F(ObserverEngineTest, ListenerAddedDuringDeliveryHearsTheSameMessageAfterTheOthers) {
     Recorder first(journal, "first"), second(journal, "second"), late(journal, "late");
     first.reaction = [&](const Message&) {
-        if (bus.ListenerCount("day") == 2) bus.AddListener("day", &late);
+        if (bus->ListenerCount("day") == 2) bus->AddListener("day", &late);
     };
-    bus.AddListener("day", &first);
-    bus.AddListener("day", &second);
+    bus->AddListener("day", &first);
+    bus->AddListener("day", &second);
 
-    bus.SendGameMessage("day", Message("IN_GAME_TIMER_NEW_DAY"));
+    bus->SendGameMessage("day", Message("IN_GAME_TIMER_NEW_DAY"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"first:IN_GAME_TIMER_NEW_DAY", "second:IN_GAME_TIMER_NEW_DAY",
                                                  "late:IN_GAME_TIMER_NEW_DAY"}));
@@ -94,13 +101,13 @@ TEST_F(ObserverEngineTest, ListenerAddedDuringDeliveryHearsTheSameMessageAfterTh
 TEST_F(ObserverEngineTest, NestedSendCompletesBeforeTheOuterDeliveryGoesOn) {
     Recorder a(journal, "a"), b(journal, "b"), hud(journal, "hud");
     a.reaction = [&](const Message& m) {
-        if (m.key == "outer") bus.SendGameMessage("hud", Message("inner"));
+        if (m.key == "outer") bus->SendGameMessage("hud", Message("inner"));
     };
-    bus.AddListener("world", &a);
-    bus.AddListener("world", &b);
-    bus.AddListener("hud", &hud);
+    bus->AddListener("world", &a);
+    bus->AddListener("world", &b);
+    bus->AddListener("hud", &hud);
 
-    bus.SendGameMessage("world", Message("outer"));
+    bus->SendGameMessage("world", Message("outer"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"a:outer", "hud:inner", "b:outer"}));
 }
@@ -108,21 +115,21 @@ TEST_F(ObserverEngineTest, NestedSendCompletesBeforeTheOuterDeliveryGoesOn) {
 TEST_F(ObserverEngineTest, AThrowingListenerStopsTheDeliveryAndReachesTheSender) {
     Recorder a(journal, "a"), b(journal, "b");
     a.reaction = [](const Message&) { throw std::runtime_error("broken listener"); };
-    bus.AddListener("x", &a);
-    bus.AddListener("x", &b);
-    EXPECT_THROW(bus.SendGameMessage("x", Message("k")), std::runtime_error);
+    bus->AddListener("x", &a);
+    bus->AddListener("x", &b);
+    EXPECT_THROW(bus->SendGameMessage("x", Message("k")), std::runtime_error);
     EXPECT_EQ(journal, std::vector<std::string>{"a:k"});
 }
 
 TEST_F(ObserverEngineTest, SendToAllChannelsWalksChannelsInCreationOrder) {
     Recorder a(journal, "a"), b(journal, "b"), c(journal, "c");
     // Creation order differs from alphabetical order on purpose.
-    bus.AddListener("zeta", &b);
-    bus.AddListener("alpha", &c);
-    bus.AddListener("zeta", &a);
-    bus.AddListener("", &a);
+    bus->AddListener("zeta", &b);
+    bus->AddListener("alpha", &c);
+    bus->AddListener("zeta", &a);
+    bus->AddListener("", &a);
 
-    bus.SendToAllChannels(Message("all"));
+    bus->SendToAllChannels(Message("all"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"b:all", "a:all", "c:all", "a:all"}));
 }
@@ -131,18 +138,18 @@ TEST_F(ObserverEngineTest, ADestroyedListenerIsNoLongerCalled) {
     Recorder keeper(journal, "keeper");
     auto gone = std::make_unique<Recorder>(journal, "gone");
     auto victim = std::make_unique<Recorder>(journal, "victim");
-    bus.AddListener("x", gone.get());
-    bus.AddListener("x", &keeper);
-    bus.AddListener("x", victim.get());
+    bus->AddListener("x", gone.get());
+    bus->AddListener("x", &keeper);
+    bus->AddListener("x", victim.get());
     gone.reset();
     // A listener that closes a later listener's window during the same delivery.
     keeper.reaction = [&](const Message&) { victim.reset(); };
 
-    bus.SendGameMessage("x", Message("k"));
-    bus.SendGameMessage("x", Message("again"));
+    bus->SendGameMessage("x", Message("k"));
+    bus->SendGameMessage("x", Message("again"));
 
     EXPECT_EQ(journal, (std::vector<std::string>{"keeper:k", "keeper:again"}));
-    EXPECT_EQ(bus.ListenerCount("x"), 1);
+    EXPECT_EQ(bus->ListenerCount("x"), 1);
 }
 
 TEST(ObserverMessage, TypedGetterReadsWhatTheSenderStored) {
@@ -178,8 +185,93 @@ TEST(ObserverMessage, MissingOrMistypedValueIsLoggedAndReadsAsDefault) {
     EXPECT_TRUE(log.Contains("'fuel' has no value at index 7"));
 }
 
-TEST(ObserverEngineInstance, HandsOutOneBus) {
-    ObserverEngine* bus = ObserverEngine::instance();
-    ASSERT_NE(bus, nullptr);
-    EXPECT_EQ(bus, ObserverEngine::instance());
+namespace {
+
+class FakeProfile : public velmora::ISaveService {
+public:
+    bool activeSession = true;
+    std::vector<bool> saves;
+    bool HasActiveSession() const override { return activeSession; }
+    void Save(bool force) override { saves.push_back(force); }
+};
+
+class ObserverEngineSaveTest : public ObserverEngineTest {
+protected:
+    void SetUp() override {
+        ObserverEngineTest::SetUp();
+        velmora::ISaveService::SetActive(&profile);
+        Frame();
+    }
+    void TearDown() override {
+        velmora::ISaveService::SetActive(nullptr);
+        ObserverEngineTest::TearDown();
+    }
+    FakeProfile profile;
+    const std::string forcing = "ObserverEngine: App minimized/lost focus. Forcing save...";
+    const std::string duplicate = "ObserverEngine: Mobile save already triggered this frame \xE2\x80\x93 skipping duplicate.";
+};
+
+}  // namespace
+
+TEST_F(ObserverEngineSaveTest, PauseAndFocusLossInOneFrameSaveOnce) {
+    engine::LogCapture log;
+    engine::World::Get().BroadcastApplicationPause(true);
+    engine::World::Get().BroadcastApplicationFocus(false);
+
+    EXPECT_EQ(profile.saves, std::vector<bool>{true});
+    EXPECT_EQ(log.Count(forcing), 1);
+    EXPECT_EQ(log.Count(duplicate), 1);
+
+    // A later frame saves again.
+    Frame();
+    engine::World::Get().BroadcastApplicationFocus(false);
+    EXPECT_EQ(profile.saves, (std::vector<bool>{true, true}));
+    EXPECT_EQ(log.Count(duplicate), 1);
+}
+
+TEST_F(ObserverEngineSaveTest, ResumingOrRegainingFocusDoesNothing) {
+    engine::LogCapture log;
+    engine::World::Get().BroadcastApplicationPause(false);
+    engine::World::Get().BroadcastApplicationFocus(true);
+    EXPECT_TRUE(profile.saves.empty());
+    EXPECT_TRUE(log.Lines().empty());
+    // And it did not use up the frame: a real pause in it still saves.
+    engine::World::Get().BroadcastApplicationPause(true);
+    EXPECT_EQ(profile.saves.size(), 1u);
+}
+
+TEST_F(ObserverEngineSaveTest, WithoutAnActiveSessionNothingIsSavedOrLogged) {
+    profile.activeSession = false;
+    engine::LogCapture log;
+    engine::World::Get().BroadcastApplicationPause(true);
+    EXPECT_TRUE(profile.saves.empty());
+    EXPECT_TRUE(log.Lines().empty());
+    // The frame still counts as handled.
+    engine::World::Get().BroadcastApplicationFocus(false);
+    EXPECT_EQ(log.Count(duplicate), 1);
+
+    velmora::ISaveService::SetActive(nullptr);
+    Frame();
+    engine::World::Get().BroadcastApplicationPause(true);
+    EXPECT_TRUE(profile.saves.empty());
+}
+
+TEST_F(ObserverEngineTest, ChannelsEndWithTheScene) {
+    Recorder a(journal, "a");
+    engine::SceneManager::RegisterScene("First", [] {});
+    engine::SceneManager::RegisterScene("Second", [] {});
+    engine::SceneManager::LoadScene("First");
+    ObserverEngine* first = ObserverEngine::instance();
+    first->AddListener("resources", &a);
+    const int32_t firstId = first->GetInstanceId();
+
+    engine::SceneManager::LoadScene("Second");
+    ObserverEngine* second = ObserverEngine::instance();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second->GetInstanceId(), firstId);
+    EXPECT_FALSE(second->HasChannel("resources"));
+    engine::LogCapture log;
+    second->SendGameMessage("resources", Message("resource"));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(log.Count("Observer Channel Not Found: resources"), 1);
 }

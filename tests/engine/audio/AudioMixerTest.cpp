@@ -137,6 +137,16 @@ TEST_F(AudioMixerTest, SetVolumeOrCompleteEndsAFade) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+TEST_F(AudioMixerTest, FadeTimeIsWholeFramesWithoutFloatCreep) {
+    // 0.001f is a hair above a millisecond; it must still be 48 frames, not 49.
+    mixer.Play(voice, Constant("c", 1.0f, 48000), 1.0f, 1.0f, true);
+    mixer.FadeTo(voice, 0.0f, 0.001f, true);
+    device.Pump(47);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    device.Pump(1);
+    EXPECT_FALSE(mixer.IsPlaying(voice));
+}
+
 TEST_F(AudioMixerTest, ZeroTimeFadeAppliesAtOnce) {
     mixer.Play(voice, Constant("c", 1.0f, 48000), 1.0f);
     mixer.FadeTo(voice, 0.4f, 0.0f);

@@ -49,7 +49,7 @@ class SfxWaveTest : public ::testing::TestWithParam<SfxRecipe::Waveform> {};
 TEST_P(SfxWaveTest, EveryWaveHasTheRecipesLengthEnergyAndEnvelope) {
     const AudioClipPtr clip = SfxSynth::Render(OneLayer(GetParam()));
     // delay 0.05 + attack 0.01 + decay 0.1 + hold 0.2 + release 0.1, plus the silent last frame
-    EXPECT_EQ(clip->Frames(), static_cast<int64_t>(std::ceil(0.46f * kRate)) + 1);
+    EXPECT_EQ(clip->Frames(), 20286 + 1);  // 0.46 s at 44.1 kHz
     EXPECT_EQ(clip->SampleRate(), kRate);
     EXPECT_EQ(clip->Channels(), 1);
     EXPECT_GT(audiotest::Rms(*clip), 0.05);

@@ -12,7 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "engine/time/ManualClock.h"
+#include "engine/testing/HeadlessHost.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
 
@@ -63,40 +63,21 @@ inline int IndexOf(const Journal& journal, const std::string& entry) {
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SceneManager::UnloadAll();
-        engine::RoutineRunner::Get().Clear();
-        clock_ = std::make_shared<engine::ManualClock>();
-        engine::Time::SetClock(clock_);
+        host = std::make_unique<engine::HeadlessHost>();
         TheJournal().clear();
     }
     void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::RoutineRunner::Get().Clear();
-        engine::Time::SetClock(nullptr);
+        host.reset();
         TheJournal().clear();
     }
 
-    // One frame of the scene stages in their order.
-    void Frame(float seconds = 0.1f) {
-        clock_->Advance(seconds);
-        engine::Time::BeginFrame();
-        engine::SceneManager::SetInFrame(true);
-        auto& world = engine::World::Get();
-        world.RunStarts();
-        world.RunUpdates();
-        engine::RoutineRunner::Get().Step();
-        world.RunLateUpdates();
-        world.ProcessDestroyQueue();
-        engine::SceneManager::ProcessPendingLoads();
-        engine::SceneManager::SetInFrame(false);
-    }
-    void Frames(int n, float seconds = 0.1f) {
-        for (int i = 0; i < n; ++i) Frame(seconds);
-    }
+    // One frame of the real loop lasting `seconds`.
+    void Frame(float seconds = 0.1f) { host->Step(1, seconds); }
+    void Frames(int n, float seconds = 0.1f) { host->Step(n, seconds); }
 
     Journal& journal() { return TheJournal(); }
 
-    std::shared_ptr<engine::ManualClock> clock_;
+    std::unique_ptr<engine::HeadlessHost> host;
 };
 
 }  // namespace scenetest

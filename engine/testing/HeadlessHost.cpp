@@ -1,0 +1,76 @@
+#include "engine/testing/HeadlessHost.h"
+
+#include <cmath>
+
+#include "engine/input/Input.h"
+#include "engine/physics/TriggerSystem.h"
+#include "engine/time/RoutineRunner.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+void ClearWorld() {
+    SceneManager::UnloadAll();
+    RoutineRunner::Get().Clear();
+    TriggerSystem::Get().Clear();
+}
+
+}  // namespace
+
+HeadlessHost::HeadlessHost(float frameTime) : clock_(std::make_shared<ManualClock>()), frameTime_(frameTime) {
+    ClearWorld();
+    Input::Reset();
+    Time::SetClock(clock_);
+    Time::SetMaximumDeltaTime(0.0f);
+    auto backend = std::make_unique<NullBackend>();
+    backend_ = backend.get();
+    app_ = std::make_unique<Application>(std::move(backend));
+    app_->Initialize();
+}
+
+HeadlessHost::~HeadlessHost() {
+    app_->Shutdown(false);
+    app_.reset();
+    ClearWorld();
+    Input::Reset();
+    Time::SetClock(nullptr);
+}
+
+bool HeadlessHost::LoadScene(const std::string& name) { return SceneManager::LoadScene(name); }
+
+void HeadlessHost::Step(int frames) { Step(frames, frameTime_); }
+
+void HeadlessHost::Step(int frames, float frameTime) {
+    for (int i = 0; i < frames; ++i) {
+        clock_->Advance(frameTime);
+        app_->RunFrame();
+    }
+}
+
+void HeadlessHost::StepSeconds(float seconds) {
+    if (frameTime_ <= 0.0f) return;
+    Step(static_cast<int>(std::ceil(seconds / frameTime_ - 1e-4f)));
+}
+
+bool HeadlessHost::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Step(1);
+        if (condition()) return true;
+    }
+    return false;
+}
+
+int64_t HeadlessHost::FrameCount() const { return Time::FrameCount(); }
+
+GameObject* HeadlessHost::Find(std::string_view path) const { return GameObject::Find(path, true); }
+
+void HeadlessHost::PushEvent(const SDL_Event& event) { backend_->PushEvent(event); }
+
+void HeadlessHost::Quit() {
+    Application::RequestQuit();
+    app_->Shutdown(true);
+}
+
+}  // namespace engine
