@@ -7,6 +7,8 @@
 #include "core/Captain.h"
 #include "core/ResourceLoader.h"
 #include "core/ShipData.h"
+#include "core/ShipLoader.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/time/ManualClock.h"
 #include "engine/time/Time.h"
 #include "tests/core/BusRecorder.h"
@@ -313,4 +315,14 @@ TEST(ShipDataTypesTest, SizeNamesAndBeginnerShips) {
         const bool expected = std::find(std::begin(beginners), std::end(beginners), type) != std::end(beginners);
         EXPECT_EQ(ship.isBeginnerShip(), expected) << t;
     }
+}
+
+TEST(ShipLoaderTest, PicturesThatFailToLoadAreLoggedAndLeftEmpty) {
+    engine::LogCapture log;
+    const velmora::ShipLoader loader({{"tiny", "tiny", ""}, {"turtle", "turtle", ""}},
+                                     [](const std::string& sprite) { return sprite == "ships/tiny"; });
+    EXPECT_EQ(loader.defaultShips[0].shipSprite, "ships/tiny");
+    EXPECT_EQ(loader.defaultShips[1].shipSprite, "");
+    EXPECT_EQ(log.Count("Failed to load ship:turtle"), 1);
+    EXPECT_TRUE(loader.possibleResources.empty());
 }
