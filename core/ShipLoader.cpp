@@ -1,18 +1,12 @@
 #include "core/ShipLoader.h"
 
-#include "engine/platform/Log.h"
+#include "core/SpriteLookup.h"
 
 namespace velmora {
 
 ShipLoader::ShipLoader(std::vector<ShipStruct> ships, const SpriteLoader& spriteLoader) : defaultShips(std::move(ships)) {
     for (ShipStruct& ship : defaultShips) {
-        const std::string sprite = SPRITE_FOLDER + ship.shipSpritePath;
-        if (!spriteLoader || spriteLoader(sprite)) {
-            ship.shipSprite = sprite;
-        } else {
-            ship.shipSprite.clear();
-            engine::Log::Info("Failed to load ship:" + ship.shipSpritePath);
-        }
+        ship.shipSprite = SpriteLookup::Resolve(SPRITE_FOLDER, ship.shipSpritePath, spriteLoader, "Failed to load ship:");
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SpriteLookup.h"
+
 namespace velmora {
 
 class ShipLoader {
@@ -15,7 +17,7 @@ public:
         std::string shipSprite;      // the loaded sprite's name; empty when it failed to load
     };
 
-    using SpriteLoader = std::function<bool(const std::string& spritePath)>;
+    using SpriteLoader = SpriteLookup::Loader;
     static constexpr const char* SPRITE_FOLDER = "ships/";
 
     // Loads every sprite; a picture that cannot be loaded is logged and left empty.
