@@ -13,6 +13,7 @@
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -122,6 +123,7 @@ void Application::RunFrame() {
     RoutineRunner::Get().Step();
     RunStage(FrameStage::Routines);
 
+    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     RunStage(FrameStage::Tweens);
 
     TriggerSystem::Get().Step();
@@ -162,6 +164,7 @@ void Application::Shutdown(bool runQuitHooks) {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
+    TweenManager::Clear();
     auto callbacks = std::move(shutdownCallbacks_);
     shutdownCallbacks_.clear();
     for (auto& cb : callbacks) {
