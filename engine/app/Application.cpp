@@ -39,6 +39,8 @@ bool Application::Initialize() {
         Log::Error("Application.Initialize: the backend did not start");
         return false;
     }
+    // Time counts from here, so the first frame does not include start-up.
+    Time::Reset();
     initialized_ = true;
     return true;
 }
