@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SpriteLookup.h"
 #include "engine/io/XmlDocument.h"
 #include "engine/platform/Log.h"
 
@@ -37,13 +38,7 @@ std::vector<ResourceLoader::Resource> ReadEntries(const engine::XmlDocument& doc
 ResourceLoader::ResourceLoader(std::vector<Resource> entries, const IconLoader& iconLoader)
     : defaultResources(std::move(entries)) {
     for (Resource& r : defaultResources) {
-        const std::string sprite = ICON_FOLDER + r.resourceIconPath;
-        if (!iconLoader || iconLoader(sprite)) {
-            r.icon = sprite;
-        } else {
-            r.icon.clear();
-            engine::Log::Info("Failed to load resource:" + r.resourceIconPath);
-        }
+        r.icon = SpriteLookup::Resolve(ICON_FOLDER, r.resourceIconPath, iconLoader, "Failed to load resource:");
         // The first entry of a key wins; a repeated key in the data is a slip, not a new good.
         if (!resourceDictionary.try_emplace(r.resourceName, r).second) {
             engine::Log::Warning("ResourceLoader - duplicate good " + r.resourceName + " ignored");

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/SpriteLookup.h"
+
 namespace velmora {
 
 class ResourceLoader {
@@ -24,7 +26,7 @@ public:
 
     // Answers whether a sprite can be loaded; the renderer supplies it. Without one every icon
     // name is taken as loadable.
-    using IconLoader = std::function<bool(const std::string& spritePath)>;
+    using IconLoader = SpriteLookup::Loader;
 
     static constexpr int32_t UNKNOWN_STACK_SIZE = 999;
     static constexpr const char* ICON_FOLDER = "icons/resources/";

@@ -41,6 +41,15 @@ AudioClipPtr AudioClip::FromInt16(std::string name, int sampleRate, int channels
     return Make(std::move(name), sampleRate, channels, std::move(samples), &AudioClip::pcm16_);
 }
 
+AudioClipPtr AudioClip::ToInt16(std::string name, int sampleRate, int channels, const std::vector<float>& samples) {
+    std::vector<int16_t> pcm(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const float scaled = std::nearbyint(std::clamp(samples[i], -1.0f, 1.0f) * 32768.0f);
+        pcm[i] = static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+    }
+    return FromInt16(std::move(name), sampleRate, channels, std::move(pcm));
+}
+
 AudioClipPtr AudioClip::Silence(std::string name, int sampleRate, int channels, int64_t frames) {
     const int64_t count = ValidFormat(sampleRate, channels) ? std::max<int64_t>(frames, 0) * channels : 0;
     return FromFloat(std::move(name), sampleRate, channels, std::vector<float>(static_cast<size_t>(count), 0.0f));

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/audio/Reverb.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -186,6 +187,12 @@ AudioClipPtr FluidRenderer::RenderSong(const NoteSong& song) {
         }
     }
     std::vector<float> stereo = Render(std::move(events), length + FramesOf(kSongTailSeconds));
+    if (song.reverb > 0.0f && HasSoundFont()) {
+        Reverb::Settings room;
+        room.wet = song.reverb;
+        room.roomSize = song.room;
+        Reverb::Apply(stereo, kSampleRate, room);
+    }
     if (song.loop) {
         // Fold the tail onto the start, where it would sound when the loop comes round.
         for (size_t i = static_cast<size_t>(length) * 2; i < stereo.size(); ++i) {
@@ -196,7 +203,8 @@ AudioClipPtr FluidRenderer::RenderSong(const NoteSong& song) {
     } else {
         FadeEnd(stereo);
     }
-    return AudioClip::FromFloat(song.name, kSampleRate, 2, std::move(stereo));
+    // Songs run for minutes; 16 bits halve their memory and are as good to the ear.
+    return AudioClip::ToInt16(song.name, kSampleRate, 2, stereo);
 }
 
 AudioClipPtr FluidRenderer::LoadSong(const std::string& path) {

@@ -39,7 +39,7 @@ public:
     bool HasSoundFont();
     const std::string& SoundFontPath() const { return soundFontPath_; }
 
-    // A stereo clip of the song. A looping song gives exactly its length in beats, with what rings
+    // A stereo clip of the song (16-bit). A looping song gives exactly its length in beats, with what rings
     // past the end laid over the start.
     AudioClipPtr RenderSong(const NoteSong& song);
     // Reads, renders and keeps a song file; null when the file cannot be read.

@@ -106,6 +106,10 @@ private:
         }
         if (word == "tempo") return Number(1, NoteSong::kMinTempo, NoteSong::kMaxTempo, song_.tempo);
         if (word == "beats") return Number(1, 0.0f, 100000.0f, song_.beats);
+        if (word == "reverb") {
+            if (tokens_.size() > 3) return Fail("reverb takes a level and a room size");
+            return Number(1, 0.0f, 1.0f, song_.reverb) && (tokens_.size() < 3 || Number(2, 0.0f, 1.0f, song_.room));
+        }
         if (word == "loop") {
             song_.loop = true;
             return true;

@@ -6,6 +6,7 @@
 //   name harbour_calm
 //   tempo 70            beats per minute
 //   beats 64            length in beats (0 or absent: until the last note ends)
+//   reverb 0.3 0.7      level of room reverb added (0-1), and optionally the room size (0-1)
 //   loop                the clip is exactly `beats` long and what rings past the end is folded
 //                       onto the start, so it loops without a seam
 //   track harp program 46 volume 80 pan 64    a new track (volume and pan 0-127; `drums` for
@@ -49,6 +50,8 @@ struct NoteSong {
     float tempo = 120.0f;
     float beats = 0.0f;
     bool loop = false;
+    float reverb = 0.0f;
+    float room = 0.7f;
     std::vector<Track> tracks;
 
     float SecondsPerBeat() const { return 60.0f / tempo; }

@@ -117,6 +117,17 @@ TEST_F(FluidRendererTest, LoopIsExactlyItsBeatsWithTheTailFoldedOntoTheStart) {
     EXPECT_LT(RmsBetween(*clip, 1.0, 1.74), 1e-5);
 }
 
+TEST_F(FluidRendererTest, ReverbRingsPastTheNotes) {
+    const std::string notes = "tempo 120\ntrack a program 0\nnote 0 0.5 110 C4\n";
+    const auto dry = NoteSong::Parse(notes);
+    const auto wet = NoteSong::Parse("reverb 0.5 0.9\n" + notes);
+    ASSERT_TRUE(dry && wet);
+    const AudioClipPtr a = renderer.RenderSong(*dry);
+    const AudioClipPtr b = renderer.RenderSong(*wet);
+    ASSERT_EQ(a->Frames(), b->Frames());
+    EXPECT_GT(RmsBetween(*b, 1.5, 2.5), 2.0 * RmsBetween(*a, 1.5, 2.5) + 1e-5);
+}
+
 TEST_F(FluidRendererTest, TracksMixIntoOneClip) {
     const auto one = NoteSong::Parse("tempo 120\ntrack a program 0\nnote 0 1 100 C4\n");
     const auto two = NoteSong::Parse(

@@ -20,6 +20,7 @@ TEST(NoteSongTest, ReadsTracksNotesChordsAndSequences) {
         name test_song   # a comment
         tempo 90
         beats 8
+        reverb 0.25 0.5
         loop
         track lead program 73 volume 90 pan 30
         note 0 1.5 100 C4
@@ -31,6 +32,8 @@ TEST(NoteSongTest, ReadsTracksNotesChordsAndSequences) {
     EXPECT_EQ(song->name, "test_song");
     EXPECT_FLOAT_EQ(song->tempo, 90.0f);
     EXPECT_TRUE(song->loop);
+    EXPECT_FLOAT_EQ(song->reverb, 0.25f);
+    EXPECT_FLOAT_EQ(song->room, 0.5f);
     EXPECT_FLOAT_EQ(song->LengthSeconds(), 8.0f * 60.0f / 90.0f);
     ASSERT_EQ(song->tracks.size(), 2u);
 
@@ -88,6 +91,8 @@ TEST(NoteSongTest, MistakesAreReportedWithTheirLine) {
         {"track a\nseq 0 1 1 90 _ C4", "notes:2: '_' holds nothing"},
         {"track a\nseq 0 1 1 90", "notes:2: a seq needs notes"},
         {"fanfare", "notes:1: unknown statement 'fanfare'"},
+        {"reverb 2", "notes:1: '2' is not a number from 0 to 1"},
+        {"reverb 0.2 0.5 9", "notes:1: reverb takes a level and a room size"},
         {"loop\ntrack a\nnote 0 1 90 C4", "a loop needs its length in beats"},
         {"tempo 20\nbeats 1000", "longer than 600 seconds"},
     };

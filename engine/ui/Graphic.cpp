@@ -1,0 +1,29 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+bool Graphic::HitTest(Vector2 screenPoint) const {
+    const RectTransform* rect = GetRectTransform();
+    return rect && rect->ContainsScreenPoint(screenPoint);
+}
+
+Color Graphic::DrawColor(const UiDrawContext& context) const {
+    Color c = color_ * tint_;
+    c.a *= context.groupAlpha;
+    return c;
+}
+
+Quad Graphic::BaseQuad(const UiDrawContext& context) const {
+    Quad quad;
+    if (const RectTransform* rect = GetRectTransform()) quad.corners = context.ToQuad(rect->WorldCorners());
+    quad.color = DrawColor(context);
+    quad.oneColorStrength = oneColorStrength_;
+    quad.oneColor = oneColor_;
+    return quad;
+}
+
+}  // namespace engine

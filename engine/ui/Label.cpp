@@ -1,0 +1,95 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/TextRenderer.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+HorizontalAlignment HorizontalOf(UiAlignment a) {
+    switch (static_cast<int>(a) % 3) {
+        case 0: return HorizontalAlignment::Left;
+        case 1: return HorizontalAlignment::Center;
+        default: return HorizontalAlignment::Right;
+    }
+}
+
+VerticalAlignment VerticalOf(UiAlignment a) {
+    switch (static_cast<int>(a) / 3) {
+        case 0: return VerticalAlignment::Top;
+        case 1: return VerticalAlignment::Middle;
+        default: return VerticalAlignment::Bottom;
+    }
+}
+
+int ScaledSize(int size, float scale) { return std::max(1, static_cast<int>(std::nearbyint(static_cast<float>(size) * scale))); }
+
+}  // namespace
+
+Label::Label() { SetRaycastTarget(false); }
+
+void Label::SetText(std::string_view text) { text_ = text; }
+
+void Label::SetFontSize(int size) { fontSize_ = std::max(1, size); }
+
+void Label::SetAutoSize(bool on, int minSize, int maxSize) {
+    autoSize_ = on;
+    autoSizeMin_ = std::max(1, minSize);
+    autoSizeMax_ = std::max(autoSizeMin_, maxSize);
+}
+
+TextSettings Label::Settings(float width, float height, float scale) const {
+    TextSettings s;
+    s.fontSize = ScaledSize(fontSize_, scale);
+    s.style = style_;
+    const Color& c = GetColor();
+    s.color = {c.r, c.g, c.b, 1.0f};
+    s.horizontal = HorizontalOf(alignment_);
+    s.vertical = VerticalOf(alignment_);
+    s.width = width * scale;
+    s.height = height * scale;
+    s.wrap = wrap_;
+    s.richText = richText_;
+    s.lineSpacing = lineSpacing_;
+    s.autoSize = autoSize_;
+    s.autoSizeMin = ScaledSize(autoSizeMin_, scale);
+    s.autoSizeMax = ScaledSize(autoSizeMax_, scale);
+    return s;
+}
+
+float Label::PreferredWidth() {
+    TextSettings s = Settings(0.0f, 0.0f, 1.0f);
+    s.wrap = false;
+    s.autoSize = false;
+    return TextLayout::Measure(text_, s).x;
+}
+
+float Label::PreferredHeight() {
+    const RectTransform* rect = GetRectTransform();
+    TextSettings s = Settings(rect ? rect->Rect().width : 0.0f, 0.0f, 1.0f);
+    s.autoSize = false;
+    return TextLayout::Measure(text_, s).y;
+}
+
+void Label::Draw(UiDrawContext& context) {
+    const RectTransform* rect = GetRectTransform();
+    if (!rect || text_.empty()) return;
+    // Laid out in output pixels at the canvas's scale (taken from the rectangle's world size).
+    const UiRect local = rect->Rect();
+    const auto corners = rect->WorldCorners();
+    const float worldWidth = Vector2::Distance(corners[1], corners[2]);
+    const float scale = local.width > 0.0f ? worldWidth / local.width : rect->LossyScale().x;
+    if (scale <= 0.0f) return;
+    const TextMesh& mesh = layout_.Update(text_, Settings(local.width, local.height, scale));
+    Color tint = Tint();
+    tint.a *= GetColor().a * context.groupAlpha;
+    if (tint.a <= 0.0f) return;
+    // The scene turns counter-clockwise with y up; the device turns clockwise on screen.
+    TextRenderer::Draw(context.device, mesh, context.ToDevice(corners[1]), 1.0f, tint, -rect->Rotation());
+}
+
+}  // namespace engine
