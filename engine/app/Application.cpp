@@ -13,6 +13,7 @@
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/SystemClock.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -38,6 +39,8 @@ bool Application::Initialize() {
         Log::Error("Application.Initialize: the backend did not start");
         return false;
     }
+    // Time counts from here, so the first frame does not include start-up.
+    Time::Reset();
     initialized_ = true;
     return true;
 }
@@ -122,6 +125,7 @@ void Application::RunFrame() {
     RoutineRunner::Get().Step();
     RunStage(FrameStage::Routines);
 
+    TweenManager::Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
     RunStage(FrameStage::Tweens);
 
     TriggerSystem::Get().Step();
@@ -162,6 +166,7 @@ void Application::Shutdown(bool runQuitHooks) {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
+    TweenManager::KillAll();
     auto callbacks = std::move(shutdownCallbacks_);
     shutdownCallbacks_.clear();
     for (auto& cb : callbacks) {

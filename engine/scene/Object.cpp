@@ -24,4 +24,13 @@ void Object::Destroy(Object* object) {
     }
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds <= 0.0f) {
+        Destroy(object);
+        return;
+    }
+    World::Get().DestroyLater(object, delaySeconds);
+}
+
 }  // namespace engine

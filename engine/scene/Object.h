@@ -26,6 +26,8 @@ public:
     // Destroys a game object (with its children and components) or a single component at the
     // end of the current frame. Destroying an object twice, or nullptr, does nothing.
     static void Destroy(Object* object);
+    // The same, once `delaySeconds` of scaled time have passed (at the end of that frame).
+    static void Destroy(Object* object, float delaySeconds);
 
 protected:
     explicit Object(std::string name);

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/RoutineRunner.h"
+#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -229,6 +230,10 @@ void World::MarkForDestroy(Component* c) {
     destroyQueue_.emplace_back(c);
 }
 
+void World::DestroyLater(Object* object, float delaySeconds) {
+    timedDestroys_.push_back({Handle<Object>(object), Time::TimeSinceStart() + static_cast<double>(delaySeconds)});
+}
+
 void World::StopRoutines(Component* c) {
     if (c->routineCount_ > 0) RoutineRunner::Get().StopOwnedBy(c);
 }
@@ -323,6 +328,16 @@ void World::TearDown(const std::vector<GameObject*>& roots) {
 }
 
 void World::ProcessDestroyQueue() {
+    if (!timedDestroys_.empty()) {
+        const double now = Time::TimeSinceStart() + Time::kDueSlack;
+        std::vector<Object*> due;
+        std::erase_if(timedDestroys_, [&](const Timed& t) {
+            Object* o = t.target.Get();
+            if (o && t.dueTime <= now) due.push_back(o);
+            return !o || t.dueTime <= now;
+        });
+        for (Object* o : due) Object::Destroy(o);
+    }
     while (!destroyQueue_.empty()) {
         std::vector<Handle<Object>> batch = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -351,6 +366,7 @@ void World::DestroyAll(bool includeDontDestroyOnLoad) {
     if (includeDontDestroyOnLoad) {
         destroyQueue_.clear();
         startQueue_.clear();
+        timedDestroys_.clear();
     }
     CompactComponents();
 }

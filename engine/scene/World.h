@@ -38,6 +38,7 @@ public:
 
     void MarkForDestroy(GameObject* go);
     void MarkForDestroy(Component* component);
+    void DestroyLater(Object* object, float delaySeconds);
     // End-of-frame destruction of everything marked (and of what their hooks mark).
     void ProcessDestroyQueue();
     // Tears down every object of the active scene now (and the kept ones too when asked).
@@ -83,6 +84,11 @@ private:
     std::vector<Handle<Component>> awaitingAwake_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;
+    struct Timed {
+        Handle<Object> target;
+        double dueTime;
+    };
+    std::vector<Timed> timedDestroys_;
     int iterating_ = 0;
 };
 

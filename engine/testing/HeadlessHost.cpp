@@ -6,6 +6,7 @@
 #include "engine/physics/TriggerSystem.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void ClearWorld() {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
+    TweenManager::KillAll();
 }
 
 }  // namespace

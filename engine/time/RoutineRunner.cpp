@@ -12,9 +12,7 @@ namespace engine {
 
 namespace {
 
-// Frame durations are summed in double from float steps; without a little slack a wait of 0.3 s
-// over 0.1 s frames would need a fourth frame.
-constexpr double kTimeSlack = 1e-5;
+constexpr double kTimeSlack = Time::kDueSlack;
 
 void DestroyChain(Routine::Coroutine root) {
     // Leaf first: a parent frame only refers to its child, never owns it.

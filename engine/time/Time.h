@@ -10,6 +10,10 @@ namespace engine {
 
 class Time {
 public:
+    // Frame durations are float steps summed in double; due times are compared with this much
+    // slack, or a 0.3 s wait over 0.1 s frames would need a fourth frame.
+    static constexpr double kDueSlack = 1e-5;
+
     // Scaled duration of the current frame (unscaled times the time scale).
     static float DeltaTime();
     static float UnscaledDeltaTime();

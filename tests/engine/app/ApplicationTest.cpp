@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/time/Routine.h"
+#include "engine/tween/TweenManager.h"
 
 using engine::Application;
 using engine::FrameStage;
@@ -48,6 +49,14 @@ TEST_F(FrameLoop, StagesRunInTheirOrder) {
     app.AddEventHandler([](const SDL_Event&) { scenetest::TheJournal().push_back("event"); });
     app.AddStageCallback(FrameStage::Input, mark("input"));
     app.AddStageCallback(FrameStage::Tweens, mark("tweens"));
+    // The tween's own step must fall in the same place as the tween stage's callbacks.
+    float tweened = 0.0f;
+    engine::TweenManager::To([&] { return tweened; },
+                             [&](const float& v) {
+                                 tweened = v;
+                                 scenetest::TheJournal().push_back("tweens");
+                             },
+                             1.0f, 100.0f);
     app.AddStageCallback(FrameStage::Render, mark("render"));
     app.AddStageCallback(FrameStage::Present, mark("present"));
     auto* marker = GameObject::Create("Marker");
@@ -73,6 +82,36 @@ TEST_F(FrameLoop, StagesRunInTheirOrder) {
     // The doomed object's creation hooks come in late update; compare without them.
     std::erase_if(order, [](const std::string& s) { return s == "doomed:Awake" || s == "doomed:OnEnable"; });
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(FrameLoop, TweensMoveOnScaledTimeUnlessToldOtherwise) {
+    float value = 0.0f;
+    engine::TweenManager::To([&] { return value; }, [&](const float& v) { value = v; }, 1.0f, 1.0f);
+    engine::Time::SetTimeScale(0.0f);
+    Frames(3);
+    EXPECT_EQ(value, 0.0f);
+    engine::Time::SetTimeScale(1.0f);
+    Frames(5);
+    EXPECT_GT(value, 0.0f);
+    EXPECT_LT(value, 1.0f);
+    Frames(6);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+}
+
+TEST_F(FrameLoop, TimedDestroyWaitsForScaledTime) {
+    auto* go = GameObject::Create("Smoke");
+    engine::Handle<GameObject> handle(go);
+    engine::Object::Destroy(go, 0.3f);
+    Frames(2);
+    EXPECT_TRUE(handle);
+    Frame();
+    EXPECT_FALSE(handle);
+    auto* paused = GameObject::Create("Paused");
+    engine::Handle<GameObject> pausedHandle(paused);
+    engine::Object::Destroy(paused, 0.1f);
+    engine::Time::SetTimeScale(0.0f);
+    Frames(5);
+    EXPECT_TRUE(pausedHandle);
 }
 
 TEST_F(FrameLoop, RemovedCallbacksAndHandlersAreNotCalled) {

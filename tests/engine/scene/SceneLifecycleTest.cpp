@@ -104,8 +104,8 @@ TEST_F(SceneLifecycle, ObjectsPendingDestructionAreNotUpdatedAndDestroyingDuring
             if (next) Object::Destroy(next->GetGameObject());
         };
     }
-    Frame();  // starts and first updates
     std::vector<Handle<Probe>> handles(probes.begin(), probes.end());
+    Frame();  // starts and first updates
     EXPECT_EQ(SceneManager::FindObjectsOfType<Probe>().size(), 3u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<bool>(handles[static_cast<size_t>(i)]), i % 2 == 0) << i;
     Frame();
