@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/ResourceLoader.h"
+
 namespace velmora {
 
 Economy::Economy(engine::BinaryReader& reader, int32_t /*version*/) {
@@ -20,6 +22,8 @@ Economy::Economy(engine::BinaryReader& reader, int32_t /*version*/) {
         bazaarSupply.Set(key, reader.ReadInt32());
     }
 }
+
+void Economy::PopulateDemand(const ResourceLoader& catalogue) { PopulateDemand(catalogue.Keys()); }
 
 void Economy::PopulateDemand(const std::vector<std::string>& catalogueKeys) {
     for (const auto& key : catalogueKeys) bazaarSupply.Set(key, BASE_DEMAND);

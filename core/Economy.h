@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+class ResourceLoader;
+
 class Economy {
 public:
     struct AveragePricingTableEntry {
@@ -29,6 +31,7 @@ public:
     Economy(engine::BinaryReader& reader, int32_t version);
 
     // Every good of the catalogue starts at the base supply.
+    void PopulateDemand(const ResourceLoader& catalogue);
     void PopulateDemand(const std::vector<std::string>& catalogueKeys);
 
     // Price multiplier of a good at the bazaar: a good with a large share of the supply sells

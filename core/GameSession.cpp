@@ -19,9 +19,13 @@ void Announce(const char* channel, const char* key) {
     if (bus) bus->SendGameMessage(channel, ObserverEngine::ObserverMessage(key));
 }
 
-std::vector<std::string> CatalogueKeys() {
-    const ResourceLoader* loader = ResourceLoader::activeLoader;
-    return loader ? loader->Keys() : std::vector<std::string>{};
+// Bazaar demand comes from the goods catalogue in use; without one there are no goods to list.
+void PopulateFromCatalogue(Economy& economy) {
+    if (const ResourceLoader* loader = ResourceLoader::activeLoader) {
+        economy.PopulateDemand(*loader);
+    } else {
+        engine::Log::Warning("GameSession - No goods catalogue to fill the bazaar demand from");
+    }
 }
 
 // A plot check pass that keeps completing steps means a step that never moves on; stop there
@@ -60,7 +64,7 @@ void GameSession::init(bool skipMapGeneration, const SessionSettings& settings) 
     playerMail.clear();
     playerNotes.clear();
     economy = Economy();
-    economy.PopulateDemand(CatalogueKeys());
+    PopulateFromCatalogue(economy);
     priceDiscovery = PriceDiscovery();
     timer = InGameTimer(InGameTimer::DAYS_IN_A_WEEK, InGameTimer::SECONDS_IN_A_DAY);
     preferences = SessionPreferences();
@@ -79,7 +83,7 @@ void GameSession::init(bool skipMapGeneration, const SessionSettings& settings) 
     if (!skipMapGeneration && world) currentMap = world->GenerateDefaultMap();
 
     std::unique_ptr<ShipData> ship =
-        world ? world->GenerateShip(static_cast<int16_t>(settings.startingShip)) : nullptr;
+        world ? world->GenerateShip(settings.startingShip) : nullptr;
     if (ship) {
         ship->docked = true;
         ship->mainShipContainer.Add("res_battery", START_BATTERIES, START_BATTERY_STACK);
@@ -432,7 +436,7 @@ GameSession::GameSession(engine::BinaryReader& reader, int32_t version) {
     if (version >= VERSION_ECONOMY) {
         economy = Economy(reader, version);
     } else {
-        economy.PopulateDemand(CatalogueKeys());
+        PopulateFromCatalogue(economy);
     }
     tutorialStep = static_cast<TUTORIAL_STEP>(reader.ReadInt32());
     if (version == 0) {

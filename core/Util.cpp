@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+
 namespace velmora {
 
 std::u16string Util::ToUtf16(std::string_view s) {
@@ -126,6 +129,73 @@ void Util::SortTwo(int32_t& a, int32_t& b) {
 float Util::SmoothStep01(float progress) {
     const float f = std::clamp(progress, 0.0f, 1.0f);
     return 3.0f * f * f - 2.0f * f * f * f;
+}
+
+engine::Routine Util::RunEased(engine::Handle<engine::Transform> object, float duration, bool unscaled,
+                               Preparer prepare, PostExpandCall callback) {
+    engine::Transform* t = object.Get();
+    if (!t) co_return;
+    const Applier apply = prepare(*t);
+    if (!(duration > 0.0f)) {
+        apply(*t, 1.0f);
+        if (callback) callback();
+        co_return;
+    }
+    float elapsed = 0.0f;
+    while (!(elapsed / duration > 1.0f)) {
+        elapsed += unscaled ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
+        t = object.Get();
+        if (!t) co_return;
+        apply(*t, SmoothStep01(elapsed / duration));
+        co_await engine::NextFrame{};
+    }
+    if (callback) callback();
+}
+
+Util::Applier Util::ScaleAndMove(engine::Vector3 fromScale, engine::Vector3 toScale, engine::Vector3 from,
+                                 engine::Vector3 to) {
+    return [=](engine::Transform& target, float s) {
+        target.SetLocalScale(engine::Vector3::Lerp(fromScale, toScale, s));
+        target.SetPosition(engine::Vector3::Lerp(from, to, s));
+    };
+}
+
+engine::Routine Util::IncreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                bool unscaled, PostExpandCall callback) {
+    return RunEased(object, duration, unscaled, [origin](engine::Transform& t) {
+        return ScaleAndMove({0.0f, 0.0f, 0.0f}, engine::Vector3::One(), origin, t.Position());
+    }, std::move(callback));
+}
+
+engine::Routine Util::DecreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                PostExpandCall callback) {
+    return RunEased(object, duration, false, [origin](engine::Transform& t) {
+        return ScaleAndMove(engine::Vector3::One(), {0.0f, 0.0f, 0.0f}, t.Position(), origin);
+    }, std::move(callback));
+}
+
+engine::Routine Util::MoveOverTime(engine::Transform* object, float duration, engine::Vector3 target,
+                                   PostExpandCall callback) {
+    return RunEased(object, duration, false, [target](engine::Transform& t) -> Applier {
+        const engine::Vector3 start = t.Position();
+        return [target, start](engine::Transform& moved, float s) { moved.SetPosition(engine::Vector3::Lerp(start, target, s)); };
+    }, std::move(callback));
+}
+
+engine::Routine Util::Rescale(engine::Transform* object, engine::Vector3 finalScale, float duration) {
+    const engine::Handle<engine::Transform> handle(object);
+    engine::Transform* t = handle.Get();
+    if (!t) co_return;
+    const engine::Vector3 start = t->LocalScale();
+    float elapsed = 0.0f;
+    while (elapsed < duration) {
+        elapsed += engine::Time::DeltaTime();
+        t = handle.Get();
+        if (!t) co_return;
+        t->SetLocalScale(engine::Vector3::Lerp(start, finalScale, SmoothStep01(elapsed / duration)));
+        co_await engine::NextFrame{};
+    }
+    if ((t = handle.Get())) t->SetLocalScale(finalScale);
 }
 
 }  // namespace velmora

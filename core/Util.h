@@ -9,8 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
+
+namespace engine {
+class Transform;
+}
 
 namespace velmora {
 
@@ -93,7 +100,32 @@ public:
     // Smoothstep of the progress clamped to [0, 1]: how every hand-written fade eases.
     static float SmoothStep01(float progress);
 
+    // Timed animations, run with a component's StartRoutine. Each frame the elapsed time grows
+    // by the frame time and values move by the smoothstep of elapsed / duration. A routine whose
+    // object is destroyed stops without calling back; a duration of 0 or less jumps to the end.
+    //
+    // Grows from nothing at origin to full size at the object's position when the routine starts.
+    static engine::Routine IncreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                     bool unscaled = false, PostExpandCall callback = {});
+    // Shrinks to nothing while moving to origin; scaled time.
+    static engine::Routine DecreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                     PostExpandCall callback = {});
+    // Moves the world position to target; scaled time.
+    static engine::Routine MoveOverTime(engine::Transform* object, float duration, engine::Vector3 target,
+                                        PostExpandCall callback = {});
+    // Local scale to finalScale, set exactly at the end; scaled time, no callback.
+    static engine::Routine Rescale(engine::Transform* object, engine::Vector3 finalScale, float duration);
+
 private:
+    // Sets values for an eased progress s in [0, 1].
+    using Applier = std::function<void(engine::Transform&, float s)>;
+    // Reads what the animation starts from, when the routine starts, and returns the applier.
+    using Preparer = std::function<Applier(engine::Transform&)>;
+    static Applier ScaleAndMove(engine::Vector3 fromScale, engine::Vector3 toScale, engine::Vector3 from,
+                                engine::Vector3 to);
+    static engine::Routine RunEased(engine::Handle<engine::Transform> object, float duration, bool unscaled,
+                                    Preparer prepare, PostExpandCall callback);
+
     // Draws r in [0, total] and returns the first entry whose running sum reaches it;
     // -1 for an empty list.
     static int32_t PickWeightIndex(const std::vector<DistanceWeight>& weights);

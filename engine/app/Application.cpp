@@ -166,7 +166,7 @@ void Application::Shutdown(bool runQuitHooks) {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
-    TweenManager::KillAll();
+    TweenManager::Clear();
     auto callbacks = std::move(shutdownCallbacks_);
     shutdownCallbacks_.clear();
     for (auto& cb : callbacks) {

@@ -16,7 +16,7 @@ void ClearWorld() {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
-    TweenManager::KillAll();
+    TweenManager::Clear();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Economy.h"
+#include "core/ResourceLoader.h"
 
 using velmora::Economy;
 
@@ -18,8 +19,9 @@ std::vector<std::string> Goods(int count) {
 }  // namespace
 
 TEST(EconomyTest, PopulateDemandStartsEveryGoodAtTheBase) {
+    const velmora::ResourceLoader catalogue({{"res_wood", "wood", 100, 3, ""}, {"res_stone", "stone", 50, 2, ""}});
     Economy economy;
-    economy.PopulateDemand({"res_wood", "res_stone"});
+    economy.PopulateDemand(catalogue);
     ASSERT_EQ(economy.bazaarSupply.size(), 2u);
     EXPECT_EQ(economy.bazaarSupply.begin()->first, "res_wood");
     EXPECT_EQ(economy.GetSupply("res_wood"), 5);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/InGameTimer.h"
+#include "core/TranslationHandler.h"
+#include "engine/platform/LogCapture.h"
 #include "tests/core/BusRecorder.h"
 
 using velmora::InGameTimer;
@@ -102,6 +104,13 @@ TEST(InGameTimerTest, WeekClockFillsAcrossTheWeek) {
     EXPECT_FLOAT_EQ(timer.WeekPercentageComplete(), 0.98f);
 }
 
+TEST(InGameTimerTest, DayNamesAreTranslated) {
+    velmora::TranslationHandler::getInstance().SetLanguage("en");
+    EXPECT_EQ(InGameTimer::GetDayName(0), "Monday");
+    EXPECT_EQ(InGameTimer::GetDayName(4), "Friday");
+    EXPECT_EQ(InGameTimer::GetDayName(7), "day_7");  // no such day: the key shows
+}
+
 TEST(InGameTimerTest, DayIconNamesTheDaysSprite) {
     EXPECT_EQ(InGameTimer::GetDayTextIcon(0), "<sprite name=\"game_day1\">");
     EXPECT_EQ(InGameTimer::GetDayTextIcon(4), "<sprite name=\"game_day5\">");
@@ -146,13 +155,16 @@ TEST(InGameTimerTest, DamagedClockNeverHangs) {
     engine::BinaryReader reader(writer.Bytes());
     InGameTimer broken(reader, 17);
     BusRecorder bus{"IN_GAME_DAY_TIMER"};
+    engine::LogCapture log;
     broken.Advance(1.f);
     EXPECT_TRUE(bus.entries.empty());
+    EXPECT_TRUE(log.Contains("InGameTimer.Advance - day length is not positive"));
 
     // Time too large to count in single-precision days is dropped rather than spun on.
     InGameTimer timer;
     timer.Advance(1e12f);
     EXPECT_LE(timer.currentDayTime, timer.timeInADay);
+    EXPECT_TRUE(log.Contains("InGameTimer.Advance - time too large to count in days"));
     timer.Advance(std::numeric_limits<float>::quiet_NaN());
     EXPECT_FALSE(std::isnan(timer.currentDayTime));
 }

@@ -1,0 +1,123 @@
+#include "core/ControllerEngine.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/ObserverEngine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+
+namespace velmora {
+namespace {
+
+std::function<bool()>& FullScreenQuery() {
+    static std::function<bool()> query;
+    return query;
+}
+
+std::function<void(bool, ControllerEngine::CursorLock)>& CursorHook() {
+    static std::function<void(bool, ControllerEngine::CursorLock)> hook;
+    return hook;
+}
+
+bool IsConnected(int32_t joystickId) {
+    const std::vector<int> ids = engine::Input::JoystickIds();
+    return std::find(ids.begin(), ids.end(), joystickId) != ids.end();
+}
+
+}  // namespace
+
+void ControllerEngine::SetFullScreenQuery(std::function<bool()> query) { FullScreenQuery() = std::move(query); }
+
+void ControllerEngine::SetCursorHook(std::function<void(bool, CursorLock)> hook) { CursorHook() = std::move(hook); }
+
+bool ControllerEngine::IsFullScreen() { return FullScreenQuery() && FullScreenQuery()(); }
+
+void ControllerEngine::Awake() {
+    SetCursor(true, IsFullScreen() ? CursorLock::CONFINED : CursorLock::NONE);
+    activeControllerTypes.fill(CONTROL_TYPE::UNDETERMINED);
+    activeGamepadTypes.fill(GAMEPAD_TYPE::OTHER);
+    players.fill(Player{});
+    SingletonTemplate::Awake();
+}
+
+void ControllerEngine::Start() {
+    if (!IsDuplicate()) engine::SceneManager::DontDestroyOnLoad(GetGameObject());
+}
+
+void ControllerEngine::Update() { PollForControllerChange(0); }
+
+ControllerEngine::CONTROL_TYPE ControllerEngine::activeControllerType(int32_t player) const {
+    return ValidPlayer(player) ? activeControllerTypes[static_cast<size_t>(player)] : CONTROL_TYPE::UNDETERMINED;
+}
+
+ControllerEngine::GAMEPAD_TYPE ControllerEngine::activeGamepadType(int32_t player) const {
+    return ValidPlayer(player) ? activeGamepadTypes[static_cast<size_t>(player)] : GAMEPAD_TYPE::OTHER;
+}
+
+int32_t ControllerEngine::AssignedJoystick(int32_t player) const {
+    return ValidPlayer(player) ? players[static_cast<size_t>(player)].joystickId : -1;
+}
+
+void ControllerEngine::SetCursor(bool visible, CursorLock lock) {
+    cursorVisible = visible;
+    cursorLock = lock;
+    if (CursorHook()) CursorHook()(visible, lock);
+}
+
+void ControllerEngine::PollForControllerChange(int32_t player) {
+    if (!ValidPlayer(player)) return;
+    if (engine::Input::AnyKeyOrMouseButtonHeld()) {
+        AssignNewControlType(player, CONTROL_TYPE::MOUSE_AND_KEYBOARD);
+        SetCursor(true, IsFullScreen() ? CursorLock::CONFINED : CursorLock::NONE);
+        return;
+    }
+    Player& p = players[static_cast<size_t>(player)];
+    // A pad that was pulled out is nobody's any more; the next press of any pad claims it.
+    if (p.joystickId >= 0 && !IsConnected(p.joystickId)) p.joystickId = -1;
+    if (p.joystickId < 0) {
+        if (!engine::Input::JoystickIds().empty() && AssignFreeController(player)) SwitchToGamepad(player);
+        return;
+    }
+    // Actions count only while a pad is the device in use: a scroll wheel bound to an action
+    // must not flip the game into pad mode.
+    const bool padAction = engine::Input::ActiveDevice() == engine::InputDevice::Gamepad &&
+                           (engine::Input::AnyButtonHeld() || engine::Input::AnyNegativeButtonHeld());
+    if (engine::Input::JoystickAnyButtonHeld(p.joystickId) || padAction) SwitchToGamepad(player);
+}
+
+void ControllerEngine::SwitchToGamepad(int32_t player) {
+    SetCursor(false, CursorLock::LOCKED);
+    AssignNewControlType(player, CONTROL_TYPE::GAMEPAD);
+}
+
+void ControllerEngine::AssignNewControlType(int32_t player, CONTROL_TYPE type) {
+    if (!ValidPlayer(player)) return;
+    const size_t index = static_cast<size_t>(player);
+    if (activeControllerTypes[index] == type) return;
+    activeControllerTypes[index] = type;
+    if (type == CONTROL_TYPE::GAMEPAD) activeGamepadTypes[index] = GAMEPAD_TYPE::XBOX;
+
+    ObserverEngine::ObserverMessage message(CONTROLLER_CHANGE);
+    message.data[NEW_CONTROLLER_TYPE] = static_cast<int32_t>(activeControllerTypes[index]);
+    message.data[NEW_GAMEPAD_TYPE] = static_cast<int32_t>(activeGamepadTypes[index]);
+    if (ObserverEngine* bus = ObserverEngine::instance()) bus->SendGameMessage(CONTROLLER_CHANNEL, message);
+}
+
+bool ControllerEngine::AssignFreeController(int32_t player) {
+    if (!ValidPlayer(player)) return false;
+    Player& p = players[static_cast<size_t>(player)];
+    for (int id : engine::Input::JoystickIds()) {
+        if (!engine::Input::JoystickAnyButtonHeld(id)) continue;
+        const bool ownedByPlayer = p.joystickId == id;
+        const bool ownedByOther = std::any_of(players.begin(), players.end(),
+                                              [&](const Player& other) { return &other != &p && other.joystickId == id; });
+        if (ownedByPlayer) return true;
+        if (ownedByOther) continue;
+        p.joystickId = id;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace velmora
