@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
@@ -99,6 +100,9 @@ int RunWindowed(long frames) {
             device.reset();
         });
     }
+    // Without a sound device the game plays on silently through the null device.
+    engine::AudioSystem::OpenOutput();
+    app.AddShutdownCallback([] { engine::AudioSystem::Shutdown(); });
     // A stall (a dragged window, a debugger) must not make the world jump ahead.
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
     app.SetTargetFrameRate(kTargetFrameRate);
