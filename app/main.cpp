@@ -8,6 +8,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FluidRenderer.h"
+#include "engine/audio/SfxLibrary.h"
+#include "engine/audio/SoundExport.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
@@ -31,13 +34,15 @@ void PrintHelp() {
         "  --help            show this help\n"
         "  --headless        run without a window or sound device, at a fixed 1/60 s step\n"
         "  --frames N        stop after N frames (headless runs default to 60)\n"
-        "  --data-dir DIR    keep the save file, preferences and log in DIR");
+        "  --data-dir DIR    keep the save file, preferences and log in DIR\n"
+        "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
 struct Options {
     bool headless = false;
     long frames = 0;
     std::string dataDir;
+    std::string exportSounds;
 };
 
 // false (after a message) when the command line cannot be used.
@@ -48,7 +53,7 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--data-dir" || arg == "--export-sounds") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
                 return false;
@@ -56,6 +61,10 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             const std::string value = argv[++i];
             if (arg == "--data-dir") {
                 options.dataDir = value;
+                continue;
+            }
+            if (arg == "--export-sounds") {
+                options.exportSounds = value;
                 continue;
             }
             char* end = nullptr;
@@ -121,6 +130,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetDataFolder(options.dataDir);
+    if (!options.exportSounds.empty()) {
+        return engine::SoundExport::ExportAll(options.exportSounds, engine::SfxLibrary::DefaultPath(),
+                                              engine::FluidRenderer::DefaultMusicFolder()) >= 0
+                   ? 0
+                   : 1;
+    }
     RegisterScenes();
     return options.headless ? RunHeadless(options.frames) : RunWindowed(options.frames);
 }
