@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenManager.h"
@@ -189,6 +190,17 @@ TEST(ApplicationRun, SdlQuitEndsTheLoopAndRunsTheQuitHooks) {
     EXPECT_GE(IndexOf(scenetest::TheJournal(), "P:Quit"), 0);
     EXPECT_EQ(engine::World::Get().ObjectCount(), 0u);
     scenetest::TheJournal().clear();
+}
+
+TEST(ApplicationRun, AQuitAskedThroughThePlatformEndsTheLoopAfterThatFrame) {
+    Application app(std::make_unique<engine::NullBackend>());
+    int frames = 0;
+    app.AddStageCallback(FrameStage::Update, [&] {
+        if (++frames == 3) engine::Platform::RequestQuit();
+    });
+    EXPECT_EQ(app.Run(100), 0);
+    EXPECT_EQ(app.FramesRun(), 3);
+    engine::Platform::ClearQuitRequest();
 }
 
 TEST(ApplicationRun, StopsAfterTheAskedNumberOfFrames) {

@@ -194,6 +194,25 @@ TEST_F(SceneLifecycle, LoadSceneCalledDuringAFrameSwitchesAtTheEndOfThatFrame) {
     EXPECT_NE(GameObject::Find("Other"), nullptr);
 }
 
+TEST_F(SceneLifecycle, LoadSceneFromACreationHookWaitsForTheBuildToFinish) {
+    SceneManager::RegisterScene("hook_target", [] { GameObject::Create("Target"); });
+    auto prefab = engine::Prefab::Register("test_scene_switcher", [](engine::Transform* parent) {
+        auto* root = GameObject::Create("Switcher", parent);
+        root->AddComponent<Probe>()->onAwake = [](Probe&) { SceneManager::LoadScene("hook_target"); };
+        GameObject::Create("Part", root)->AddComponent<Probe>();
+        return root;
+    });
+    GameObject* switcher = prefab.Instantiate();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->GetTransform()->ChildCount(), 1);
+    EXPECT_GE(IndexOf(journal(), "Part:Awake"), 0);
+    EXPECT_NE(SceneManager::ActiveSceneName(), "hook_target");
+    Frame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "hook_target");
+    EXPECT_NE(GameObject::Find("Target"), nullptr);
+    EXPECT_EQ(GameObject::Find("Switcher", true), nullptr);
+}
+
 TEST_F(SceneLifecycle, UnknownSceneIsLoggedAndNothingChanges) {
     engine::LogCapture log;
     SceneManager::RegisterScene("known", [] { GameObject::Create("Here"); });
