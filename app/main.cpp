@@ -171,6 +171,8 @@ int RunWindowed(long frames, const std::string& scene) {
     }
     // Without a sound device the game plays on silently through the null device.
     engine::AudioSystem::OpenOutput();
+    app.AddStageCallback(engine::FrameStage::Present,
+                         [] { engine::AudioSystem::Update(engine::Time::UnscaledDeltaTime()); });
     app.AddShutdownCallback([] { engine::AudioSystem::Shutdown(); });
     // A stall (a dragged window, a debugger) must not make the world jump ahead.
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
