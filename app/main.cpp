@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiShowcase.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ void RegisterScenes() {
     // Nothing to show yet: the game's screens register themselves here as they arrive.
     engine::SceneManager::RegisterScene(kStartScene, [] {});
     engine::RenderShowcase::Register();
+    engine::UiShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
