@@ -8,6 +8,9 @@
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FluidRenderer.h"
+#include "engine/audio/SfxLibrary.h"
+#include "engine/audio/SoundExport.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
@@ -20,6 +23,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiShowcase.h"
 
 namespace {
 
@@ -39,7 +43,8 @@ void PrintHelp() {
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
         "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
-        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)");
+        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)\n"
+        "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
 struct Options {
@@ -51,6 +56,7 @@ struct Options {
     bool ownRasteriser = false;
     int width = 1920;
     int height = 1080;
+    std::string exportSounds;
 };
 
 bool ParseSize(const std::string& value, int& width, int& height) {
@@ -94,7 +100,7 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
                 std::fprintf(stderr, "velmora: --size wants WIDTHxHEIGHT, like 1280x720, not \"%s\"\n", value.c_str());
                 return false;
             }
-        } else if (arg == "--frames" || arg == "--data-dir") {
+        } else if (arg == "--frames" || arg == "--data-dir" || arg == "--export-sounds") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
                 return false;
@@ -102,6 +108,10 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             const std::string value = argv[++i];
             if (arg == "--data-dir") {
                 options.dataDir = value;
+                continue;
+            }
+            if (arg == "--export-sounds") {
+                options.exportSounds = value;
                 continue;
             }
             char* end = nullptr;
@@ -122,6 +132,7 @@ void RegisterScenes() {
     // Nothing to show yet: the game's screens register themselves here as they arrive.
     engine::SceneManager::RegisterScene(kStartScene, [] {});
     engine::RenderShowcase::Register();
+    engine::UiShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
@@ -177,6 +188,8 @@ int RunWindowed(long frames, const std::string& scene) {
     }
     // Without a sound device the game plays on silently through the null device.
     engine::AudioSystem::OpenOutput();
+    app.AddStageCallback(engine::FrameStage::Present,
+                         [] { engine::AudioSystem::Update(engine::Time::UnscaledDeltaTime()); });
     app.AddShutdownCallback([] { engine::AudioSystem::Shutdown(); });
     // A stall (a dragged window, a debugger) must not make the world jump ahead.
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
@@ -196,6 +209,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetDataFolder(options.dataDir);
+    if (!options.exportSounds.empty()) {
+        return engine::SoundExport::ExportAll(options.exportSounds, engine::SfxLibrary::DefaultPath(),
+                                              engine::FluidRenderer::DefaultMusicFolder()) >= 0
+                   ? 0
+                   : 1;
+    }
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);
