@@ -83,7 +83,7 @@ void GameSession::init(bool skipMapGeneration, const SessionSettings& settings) 
     if (!skipMapGeneration && world) currentMap = world->GenerateDefaultMap();
 
     std::unique_ptr<ShipData> ship =
-        world ? world->GenerateShip(static_cast<int16_t>(settings.startingShip)) : nullptr;
+        world ? world->GenerateShip(settings.startingShip) : nullptr;
     if (ship) {
         ship->docked = true;
         ship->mainShipContainer.Add("res_battery", START_BATTERIES, START_BATTERY_STACK);

@@ -7,11 +7,10 @@
 
 #include "core/SessionMap.h"
 #include "core/SessionQuest.h"
+#include "core/ShipData.h"
 #include "engine/io/BinaryReader.h"
 
 namespace velmora {
-
-class ShipData;
 
 class SessionWorld {
 public:
@@ -23,8 +22,8 @@ public:
     // A quest of that save type after reading its block; nullptr for a type it does not know.
     virtual std::unique_ptr<SessionQuest> ReadQuest(int32_t questType, engine::BinaryReader& reader,
                                                     int32_t version) = 0;
-    // A new ship of the type (a ShipData::SHIP_TYPE value).
-    virtual std::unique_ptr<ShipData> GenerateShip(int16_t shipType) = 0;
+    // A new ship of the type, as the shipyards sell it.
+    virtual std::unique_ptr<ShipData> GenerateShip(ShipData::SHIP_TYPE shipType) = 0;
 
     // Replaces the installed services; nullptr removes them.
     static void Install(std::unique_ptr<SessionWorld> world);

@@ -9,8 +9,22 @@
 #include <utility>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
+#include "engine/scene/Handle.h"
+#include "engine/time/Routine.h"
+
+#include "engine/render/Color.h"
+#include "engine/ui/EventTrigger.h"
+
+namespace engine {
+class GameObject;
+class Graphic;
+class Label;
+class ScrollRect;
+class Transform;
+}
 
 namespace velmora {
 
@@ -19,6 +33,8 @@ public:
     using VoidCallback = std::function<void()>;
     using VoidIndexedCallback = std::function<void(int32_t)>;
     using PostExpandCall = std::function<void()>;
+
+    static constexpr engine::Color TRANSPARENT{0.0f, 0.0f, 0.0f, 0.0f};
 
     // A ring around a centre and how likely placement in it is.
     struct DistanceWeight {
@@ -93,10 +109,54 @@ public:
     // Smoothstep of the progress clamped to [0, 1]: how every hand-written fade eases.
     static float SmoothStep01(float progress);
 
+    // Timed animations, run with a component's StartRoutine. Each frame the elapsed time grows
+    // by the frame time and values move by the smoothstep of elapsed / duration. A routine whose
+    // object is destroyed stops without calling back; a duration of 0 or less jumps to the end.
+    //
+    // Grows from nothing at origin to full size at the object's position when the routine starts.
+    static engine::Routine IncreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                     bool unscaled = false, PostExpandCall callback = {});
+    // Shrinks to nothing while moving to origin; scaled time.
+    static engine::Routine DecreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
+                                                     PostExpandCall callback = {});
+    // Moves the world position to target; scaled time.
+    static engine::Routine MoveOverTime(engine::Transform* object, float duration, engine::Vector3 target,
+                                        PostExpandCall callback = {});
+    // Local scale to finalScale, set exactly at the end; scaled time, no callback.
+    static engine::Routine Rescale(engine::Transform* object, engine::Vector3 finalScale, float duration);
+
+    // Colour from start to end; the callback when done.
+    static engine::Routine FadeColor(engine::Graphic* graphic, float duration, engine::Color startColor,
+                                     engine::Color endColor, bool unscaled = false, PostExpandCall callback = {});
+    // Grows a label toward a colour and scale over expandTime, then back to how it was over
+    // shrinkTime; no callback.
+    static engine::Routine ExpandText(engine::Label* text, engine::Color targetColor, engine::Vector3 targetScale,
+                                      float expandTime, float shrinkTime, bool unscaled = false);
+
+    // Scroll views: vertical position 0 (bottom) to 1 (top); the horizontal one is reset to 0.
+    // ScrollGamepad moves by frame time x speed x direction.
+    static void ScrollGamepad(engine::ScrollRect* view, float direction, float speed);
+    static void ScrollDown(engine::ScrollRect* view, float amount);
+    static void ScrollUp(engine::ScrollRect* view, float amount);
+
+    // A trigger entry for the event type that calls the callback; nothing without a callback.
+    static void AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTrigger::Type type,
+                                        VoidCallback callback);
+
+    // Detaches every child (last first) and gives it back to the object pool; children the pool
+    // did not make stay detached and active.
+    static void ReturnAllChildren(engine::Transform* parent);
+    // The same for children that carry a component of type T.
+    template <class T>
+    static void ReturnAllChildrenOfType(engine::Transform* parent) {
+        ReturnChildrenWhere(parent, [](engine::GameObject& child) { return child.GetComponent<T>() != nullptr; });
+    }
+
 private:
     // Draws r in [0, total] and returns the first entry whose running sum reaches it;
     // -1 for an empty list.
     static int32_t PickWeightIndex(const std::vector<DistanceWeight>& weights);
+    static void ReturnChildrenWhere(engine::Transform* parent, const std::function<bool(engine::GameObject&)>& match);
 };
 
 }  // namespace velmora

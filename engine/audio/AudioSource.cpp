@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -30,6 +31,12 @@ double AudioSource::GetTime() const { return mixer_.Position(voice_); }
 void AudioSource::SetTime(double seconds) { mixer_.SetPosition(voice_, seconds); }
 void AudioSource::FadeTo(float target, float seconds, bool stopWhenDone) {
     mixer_.FadeTo(voice_, target, seconds, stopWhenDone);
+}
+
+Tween AudioSource::DoFade(float volume, float seconds) {
+    return TweenManager::To([this] { return GetVolume(); }, [this](float v) { SetVolume(v); }, volume, seconds)
+        .SetTarget(this)
+        .SetLifetime(Lifetime());
 }
 
 void AudioSource::OnDisable() {

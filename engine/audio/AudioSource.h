@@ -6,6 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/VoiceId.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -40,6 +41,10 @@ public:
     void SetTime(double seconds);
     // See AudioMixer::FadeTo: a fade in mixed audio time, optionally stopping at the end.
     void FadeTo(float target, float seconds, bool stopWhenDone = false);
+
+    // A frame-time tween of the volume with this source as its target, so TweenManager::Kill or
+    // Complete(source) reach it; it ends quietly if the source is destroyed.
+    Tween DoFade(float volume, float seconds);
 
     VoiceId Voice() const { return voice_; }
     VoiceKind Kind() const { return kind_; }

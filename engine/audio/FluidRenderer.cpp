@@ -18,8 +18,38 @@ constexpr int kCcPan = 10;
 constexpr float kEndFadeSeconds = 0.02f;
 constexpr int kFluidBlock = 64;  // FluidSynth's internal block; the flush below uses multiples of it
 
+// FluidSynth may report from the preload thread, and our log belongs to the main thread: lines
+// from elsewhere wait here until the main thread next asks the renderer for something.
+struct FluidLog {
+    std::mutex mutex;
+    std::vector<std::string> pending;
+    std::thread::id mainThread = std::this_thread::get_id();
+};
+
+FluidLog& TheFluidLog() {
+    static FluidLog log;
+    return log;
+}
+
 void ForwardFluidLog(int level, const char* message, void*) {
-    Log::Warning(std::string(level <= FLUID_ERR ? "FluidSynth error: " : "FluidSynth: ") + (message ? message : ""));
+    std::string line = std::string(level <= FLUID_ERR ? "FluidSynth error: " : "FluidSynth: ") + (message ? message : "");
+    FluidLog& log = TheFluidLog();
+    if (std::this_thread::get_id() == log.mainThread) {
+        Log::Warning(line);
+        return;
+    }
+    std::lock_guard lock(log.mutex);
+    log.pending.push_back(std::move(line));
+}
+
+void FlushFluidLog() {
+    std::vector<std::string> lines;
+    {
+        FluidLog& log = TheFluidLog();
+        std::lock_guard lock(log.mutex);
+        lines.swap(log.pending);
+    }
+    for (const std::string& line : lines) Log::Warning(line);
 }
 
 int64_t FramesOf(double seconds) { return AudioClip::FramesFor(seconds, FluidRenderer::kSampleRate); }
@@ -36,17 +66,148 @@ void FadeEnd(std::vector<float>& stereo) {
     }
 }
 
+struct Event {
+    int64_t frame;
+    int order;  // within a frame: settings, then releases, then new notes
+    int channel;
+    int kind;   // 0 program, 1 control, 2 note off, 3 note on
+    int a;
+    int b;
+};
+
 }  // namespace
 
+// One FluidSynth instance with the sound font loaded; one per thread that renders.
 struct FluidRenderer::Synth {
     int64_t written = 0;  // frames rendered since it was made
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
+
     ~Synth() {
         if (synth) delete_fluid_synth(synth);
         if (settings) delete_fluid_settings(settings);
     }
+
+    // Null when FluidSynth cannot start or the file is no sound font (FluidSynth says why).
+    static std::unique_ptr<Synth> Make(const std::string& soundFont) {
+        auto s = std::make_unique<Synth>();
+        s->settings = new_fluid_settings();
+        if (!s->settings) return nullptr;
+        fluid_settings_setnum(s->settings, "synth.sample-rate", kSampleRate);
+        // FluidSynth's default gain leaves General MIDI songs far below full scale.
+        fluid_settings_setnum(s->settings, "synth.gain", 2.0);
+        // Its effects leave state behind between renders; songs get our own reverb instead.
+        fluid_settings_setint(s->settings, "synth.chorus.active", 0);
+        fluid_settings_setint(s->settings, "synth.reverb.active", 0);
+        fluid_settings_setint(s->settings, "synth.cpu-cores", 1);
+        s->synth = new_fluid_synth(s->settings);
+        if (!s->synth || fluid_synth_sfload(s->synth, soundFont.c_str(), 1) == FLUID_FAILED) return nullptr;
+        return s;
+    }
+
+    void Write(float* stereo, int frames) {
+        fluid_synth_write_float(synth, frames, stereo, 0, 2, stereo, 1, 2);
+        written += frames;
+    }
+
+    // Renders the events into interleaved stereo of the given frames; stops early (leaving the
+    // rest silent) when cancel is set.
+    std::vector<float> Render(std::vector<Event> events, int64_t frames, const std::atomic<bool>* cancel) {
+        std::vector<float> out(static_cast<size_t>(std::max<int64_t>(frames, 0)) * 2, 0.0f);
+        // Start every render from a default synth.
+        fluid_synth_system_reset(synth);
+        std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+            return a.frame != b.frame ? a.frame < b.frame : a.order < b.order;
+        });
+        int64_t at = 0;
+        auto renderTo = [&](int64_t frame) {
+            frame = std::min(frame, frames);
+            while (at < frame && !(cancel && *cancel)) {
+                // FluidSynth renders in blocks; hand it modest slices.
+                const int n = static_cast<int>(std::min<int64_t>(frame - at, 4096));
+                Write(out.data() + at * 2, n);
+                at += n;
+            }
+        };
+        for (const Event& e : events) {
+            renderTo(e.frame);
+            switch (e.kind) {
+                case 0: fluid_synth_program_change(synth, e.channel, e.a); break;
+                case 1: fluid_synth_cc(synth, e.channel, e.a, e.b); break;
+                case 2: fluid_synth_noteoff(synth, e.channel, e.a); break;
+                default: fluid_synth_noteon(synth, e.channel, e.a, e.b); break;
+            }
+        }
+        renderTo(frames);
+        Silence();
+        for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+        return out;
+    }
+
+    // Stopping takes effect inside FluidSynth's next blocks, so render (and drop) audio until it
+    // is quiet: the next render must not start with the end of this one.
+    void Silence() {
+        fluid_synth_all_sounds_off(synth, -1);
+        std::vector<float> scratch(2048);
+        // FluidSynth applies requests at its block starts; ending on a block boundary makes every
+        // render line up the same, whatever came before.
+        const int partial = static_cast<int>(written % kFluidBlock);
+        if (partial != 0) Write(scratch.data(), kFluidBlock - partial);
+        for (int block = 0; block < 200; ++block) {
+            Write(scratch.data(), 1024);
+            if (std::all_of(scratch.begin(), scratch.end(), [](float s) { return s == 0.0f; })) return;
+        }
+    }
+
+    std::vector<float> RenderSong(const NoteSong& song, const std::atomic<bool>* cancel) {
+        const double beat = song.SecondsPerBeat();
+        std::vector<Event> events;
+        int nextChannel = 0;
+        for (const NoteSong::Track& track : song.tracks) {
+            int channel = kPercussionChannel;
+            if (!track.drums) {
+                if (nextChannel == kPercussionChannel) ++nextChannel;
+                channel = nextChannel++;
+            }
+            events.push_back({0, 0, channel, 0, track.program, 0});
+            events.push_back({0, 0, channel, 1, kCcVolume, track.volume});
+            events.push_back({0, 0, channel, 1, kCcPan, track.pan});
+            for (const NoteSong::Note& note : track.notes) {
+                const int64_t on = FramesOf(note.start * beat);
+                const int64_t off = std::max(FramesOf((note.start + note.length) * beat), on + 1);
+                events.push_back({on, 2, channel, 3, note.pitch, note.velocity});
+                events.push_back({off, 1, channel, 2, note.pitch, 0});
+            }
+        }
+        const int64_t length = std::max<int64_t>(FramesOf(song.LengthSeconds()), 1);
+        std::vector<float> stereo = Render(std::move(events), length + FramesOf(kSongTailSeconds), cancel);
+        if (song.reverb > 0.0f) {
+            Reverb::Settings room;
+            room.wet = song.reverb;
+            room.roomSize = song.room;
+            Reverb::Apply(stereo, kSampleRate, room);
+        }
+        return stereo;
+    }
 };
+
+namespace {
+
+// The song's samples as a clip: a loop gets its tail folded onto its start, where it would sound
+// when the loop comes round; anything else fades out at its end.
+AudioClipPtr SongClip(const NoteSong& song, std::vector<float> stereo) {
+    const auto length = static_cast<size_t>(std::max<int64_t>(FramesOf(song.LengthSeconds()), 1)) * 2;
+    if (song.loop) {
+        for (size_t i = length; i < stereo.size(); ++i) stereo[i % length] += stereo[i];
+        stereo.resize(length);
+    } else {
+        FadeEnd(stereo);
+    }
+    // Songs run for minutes; 16 bits halve their memory and are as good to the ear.
+    return AudioClip::ToInt16(song.name, FluidRenderer::kSampleRate, 2, stereo);
+}
+
+}  // namespace
 
 std::vector<std::string> FluidRenderer::SoundFontCandidates() {
     return {"/usr/share/sounds/sf2/FluidR3_GM.sf2", "/usr/share/sounds/sf2/TimGM6mb.sf2",
@@ -61,9 +222,11 @@ std::string FluidRenderer::FindSoundFont() {
     return {};
 }
 
+std::string FluidRenderer::DefaultMusicFolder() { return std::string(VELMORA_ASSET_DIR) + "/audio/music"; }
+
 FluidRenderer::FluidRenderer(std::string soundFontPath) : soundFontPath_(std::move(soundFontPath)) {}
 
-FluidRenderer::~FluidRenderer() = default;
+FluidRenderer::~FluidRenderer() { StopWorker(); }
 
 FluidRenderer& FluidRenderer::Shared() {
     static FluidRenderer renderer;
@@ -73,6 +236,7 @@ FluidRenderer& FluidRenderer::Shared() {
 bool FluidRenderer::HasSoundFont() { return EnsureSynth(); }
 
 bool FluidRenderer::EnsureSynth() {
+    FlushFluidLog();
     if (tried_) return synth_ != nullptr;
     tried_ = true;
     std::error_code ec;
@@ -87,133 +251,103 @@ bool FluidRenderer::EnsureSynth() {
     fluid_set_log_function(FLUID_WARN, ForwardFluidLog, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
     fluid_set_log_function(FLUID_DBG, nullptr, nullptr);
-
-    auto synth = std::make_unique<Synth>();
-    synth->settings = new_fluid_settings();
-    if (!synth->settings) {
-        Log::Warning("FluidRenderer: FluidSynth settings could not be made, music and notes will be silent");
-        return false;
-    }
-    fluid_settings_setnum(synth->settings, "synth.sample-rate", kSampleRate);
-    // FluidSynth's default gain leaves General MIDI songs far below full scale.
-    fluid_settings_setnum(synth->settings, "synth.gain", 2.0);
-    fluid_settings_setint(synth->settings, "synth.chorus.active", 0);
-    fluid_settings_setint(synth->settings, "synth.reverb.active", 0);
-    fluid_settings_setint(synth->settings, "synth.cpu-cores", 1);
-    synth->synth = new_fluid_synth(synth->settings);
-    if (!synth->synth || fluid_synth_sfload(synth->synth, soundFontPath_.c_str(), 1) == FLUID_FAILED) {
+    synth_ = Synth::Make(soundFontPath_);
+    if (!synth_) {
         Log::Warning("FluidRenderer: the sound font " + soundFontPath_ +
                      " could not be loaded, music and notes will be silent");
-        return false;
     }
-    synth_ = std::move(synth);
-    return true;
-}
-
-std::vector<float> FluidRenderer::Render(std::vector<Event> events, int64_t frames) {
-    std::vector<float> out(static_cast<size_t>(std::max<int64_t>(frames, 0)) * 2, 0.0f);
-    if (!EnsureSynth()) return out;
-    fluid_synth_t* synth = synth_->synth;
-    // Start every render from a default synth.
-    fluid_synth_system_reset(synth);
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.frame != b.frame ? a.frame < b.frame : a.order < b.order;
-    });
-    int64_t at = 0;
-    auto renderTo = [&](int64_t frame) {
-        frame = std::min(frame, frames);
-        while (at < frame) {
-            // FluidSynth renders in blocks; hand it modest slices.
-            const int n = static_cast<int>(std::min<int64_t>(frame - at, 4096));
-            float* base = out.data() + at * 2;
-            fluid_synth_write_float(synth, n, base, 0, 2, base, 1, 2);
-            synth_->written += n;
-            at += n;
-        }
-    };
-    for (const Event& e : events) {
-        renderTo(e.frame);
-        switch (e.kind) {
-            case 0: fluid_synth_program_change(synth, e.channel, e.a); break;
-            case 1: fluid_synth_cc(synth, e.channel, e.a, e.b); break;
-            case 2: fluid_synth_noteoff(synth, e.channel, e.a); break;
-            default: fluid_synth_noteon(synth, e.channel, e.a, e.b); break;
-        }
-    }
-    renderTo(frames);
-    Silence();
-    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
-    return out;
-}
-
-void FluidRenderer::Silence() {
-    // Stopping takes effect inside FluidSynth's next blocks, so render (and drop) audio until it is
-    // quiet: the next render must not start with the end of this one.
-    fluid_synth_t* synth = synth_->synth;
-    fluid_synth_all_sounds_off(synth, -1);
-    std::vector<float> scratch(2048);
-    // FluidSynth works in blocks of its own and applies requests at block starts; ending on a
-    // block boundary makes every render line up the same, whatever came before.
-    const int partial = static_cast<int>(synth_->written % kFluidBlock);
-    if (partial != 0) {
-        fluid_synth_write_float(synth, kFluidBlock - partial, scratch.data(), 0, 2, scratch.data(), 1, 2);
-        synth_->written += kFluidBlock - partial;
-    }
-    for (int block = 0; block < 200; ++block) {
-        fluid_synth_write_float(synth, 1024, scratch.data(), 0, 2, scratch.data(), 1, 2);
-        if (std::all_of(scratch.begin(), scratch.end(), [](float s) { return s == 0.0f; })) return;
-    }
+    return synth_ != nullptr;
 }
 
 AudioClipPtr FluidRenderer::RenderSong(const NoteSong& song) {
-    const double beat = song.SecondsPerBeat();
-    const int64_t length = std::max<int64_t>(FramesOf(song.LengthSeconds()), 1);
-    std::vector<Event> events;
-    int nextChannel = 0;
-    for (const NoteSong::Track& track : song.tracks) {
-        int channel = kPercussionChannel;
-        if (!track.drums) {
-            if (nextChannel == kPercussionChannel) ++nextChannel;
-            channel = nextChannel++;
-        }
-        events.push_back({0, 0, channel, 0, track.program, 0});
-        events.push_back({0, 0, channel, 1, kCcVolume, track.volume});
-        events.push_back({0, 0, channel, 1, kCcPan, track.pan});
-        for (const NoteSong::Note& note : track.notes) {
-            const int64_t on = FramesOf(note.start * beat);
-            const int64_t off = std::max(FramesOf((note.start + note.length) * beat), on + 1);
-            events.push_back({on, 2, channel, 3, note.pitch, note.velocity});
-            events.push_back({off, 1, channel, 2, note.pitch, 0});
-        }
+    if (!EnsureSynth()) {
+        const int64_t frames = std::max<int64_t>(FramesOf(song.LengthSeconds()), 1) +
+                               (song.loop ? 0 : FramesOf(kSongTailSeconds));
+        return AudioClip::Silence(song.name, kSampleRate, 2, frames);
     }
-    std::vector<float> stereo = Render(std::move(events), length + FramesOf(kSongTailSeconds));
-    if (song.reverb > 0.0f && HasSoundFont()) {
-        Reverb::Settings room;
-        room.wet = song.reverb;
-        room.roomSize = song.room;
-        Reverb::Apply(stereo, kSampleRate, room);
-    }
-    if (song.loop) {
-        // Fold the tail onto the start, where it would sound when the loop comes round.
-        for (size_t i = static_cast<size_t>(length) * 2; i < stereo.size(); ++i) {
-            stereo[i % (static_cast<size_t>(length) * 2)] += stereo[i];
-        }
-        stereo.resize(static_cast<size_t>(length) * 2);
-        for (float& s : stereo) s = std::clamp(s, -1.0f, 1.0f);
-    } else {
-        FadeEnd(stereo);
-    }
-    // Songs run for minutes; 16 bits halve their memory and are as good to the ear.
-    return AudioClip::ToInt16(song.name, kSampleRate, 2, stereo);
+    return SongClip(song, synth_->RenderSong(song, nullptr));
 }
 
 AudioClipPtr FluidRenderer::LoadSong(const std::string& path) {
-    if (const auto it = songs_.find(path); it != songs_.end()) return it->second;
+    FlushFluidLog();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return working_ != path; });
+        if (const auto it = songs_.find(path); it != songs_.end()) return it->second;
+        queue_.erase(std::remove(queue_.begin(), queue_.end(), path), queue_.end());
+    }
     const std::optional<NoteSong> song = NoteSong::LoadFile(path);
     if (!song) return nullptr;
     AudioClipPtr clip = RenderSong(*song);
+    std::lock_guard lock(mutex_);
     songs_[path] = clip;
     return clip;
+}
+
+void FluidRenderer::PreloadSongs(const std::vector<std::string>& paths) {
+    // Without a sound font every song is silence, made at once when asked for.
+    if (!EnsureSynth()) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (const std::string& path : paths) {
+            if (!songs_.count(path) && path != working_ &&
+                std::find(queue_.begin(), queue_.end(), path) == queue_.end()) {
+                queue_.push_back(path);
+            }
+        }
+        if (workerRunning_ || queue_.empty()) return;
+        workerRunning_ = true;
+    }
+    if (worker_.joinable()) worker_.join();  // the last worker has finished its loop
+    worker_ = std::thread([this] { WorkerLoop(); });
+}
+
+void FluidRenderer::WorkerLoop() {
+    std::unique_ptr<Synth> synth;
+    while (true) {
+        std::string path;
+        {
+            std::lock_guard lock(mutex_);
+            working_.clear();
+            changed_.notify_all();
+            if (stop_ || queue_.empty()) {
+                workerRunning_ = false;
+                return;
+            }
+            path = queue_.front();
+            queue_.pop_front();
+            working_ = path;
+        }
+        // Unreadable files are left for LoadSong, which reports them on the main thread.
+        std::string error;
+        const std::optional<NoteSong> song = NoteSong::LoadFile(path, &error);
+        if (!song) continue;
+        if (!synth) synth = Synth::Make(soundFontPath_);
+        if (!synth) continue;
+        std::vector<float> stereo = synth->RenderSong(*song, &stop_);
+        if (stop_) continue;
+        AudioClipPtr clip = SongClip(*song, std::move(stereo));
+        std::lock_guard lock(mutex_);
+        songs_[path] = std::move(clip);
+    }
+}
+
+bool FluidRenderer::IsSongReady(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    return songs_.count(path) > 0;
+}
+
+void FluidRenderer::WaitForPreload() {
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !workerRunning_; });
+    }
+    FlushFluidLog();
+}
+
+void FluidRenderer::StopWorker() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
 }
 
 AudioClipPtr FluidRenderer::RenderNote(int program, int pitch, float seconds, int velocity) {
@@ -221,14 +355,21 @@ AudioClipPtr FluidRenderer::RenderNote(int program, int pitch, float seconds, in
     pitch = std::clamp(pitch, 0, 127);
     velocity = std::clamp(velocity, 1, 127);
     // Lengths are kept to the millisecond, which is finer than anyone hears.
-    const int millis = std::clamp(static_cast<int>(std::lround(std::isfinite(seconds) ? seconds * 1000.0f : 0.0f)), 1, 60000);
+    const int millis =
+        std::clamp(static_cast<int>(std::lround(std::isfinite(seconds) ? seconds * 1000.0f : 0.0f)), 1, 60000);
     const auto key = std::make_tuple(program, pitch, millis, velocity);
     if (const auto it = notes_.find(key); it != notes_.end()) return it->second;
 
     const int64_t held = FramesOf(millis / 1000.0);
-    std::vector<Event> events = {{0, 0, 0, 0, program, 0}, {0, 2, 0, 3, pitch, velocity}, {held, 1, 0, 2, pitch, 0}};
-    std::vector<float> stereo = Render(std::move(events), held + FramesOf(kNoteTailSeconds));
-    FadeEnd(stereo);
+    const int64_t frames = held + FramesOf(kNoteTailSeconds);
+    std::vector<float> stereo;
+    if (EnsureSynth()) {
+        stereo = synth_->Render({{0, 0, 0, 0, program, 0}, {0, 2, 0, 3, pitch, velocity}, {held, 1, 0, 2, pitch, 0}},
+                                frames, nullptr);
+        FadeEnd(stereo);
+    } else {
+        stereo.assign(static_cast<size_t>(frames) * 2, 0.0f);
+    }
     const std::string name =
         "note:" + std::to_string(program) + ":" + std::to_string(pitch) + ":" + std::to_string(millis);
     AudioClipPtr clip = AudioClip::FromFloat(name, kSampleRate, 2, std::move(stereo));

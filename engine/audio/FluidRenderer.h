@@ -3,9 +3,17 @@
 // sound font. Rendering is offline (no FluidSynth audio driver): the clips then play through our
 // own mixer like any other sound. Without a sound font every clip is silence of the right length,
 // so the game still runs and times its music the same.
+//
+// Used from the main thread. Songs take a while to render (about a second per minute of music),
+// so PreloadSongs can render them on a worker thread with a synth of its own while the game runs.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -28,9 +36,13 @@ public:
     static std::string FindSoundFont();
 
     explicit FluidRenderer(std::string soundFontPath = FindSoundFont());
+    // Stops a running preload (the song being rendered is dropped) and waits for the worker.
     ~FluidRenderer();
     FluidRenderer(const FluidRenderer&) = delete;
     FluidRenderer& operator=(const FluidRenderer&) = delete;
+
+    // assets/audio/music of the game's asset folder, where the songs (*.notes) are.
+    static std::string DefaultMusicFolder();
 
     // The game's one renderer, using the found sound font.
     static FluidRenderer& Shared();
@@ -39,37 +51,44 @@ public:
     bool HasSoundFont();
     const std::string& SoundFontPath() const { return soundFontPath_; }
 
-    // A stereo clip of the song (16-bit). A looping song gives exactly its length in beats, with what rings
-    // past the end laid over the start.
+    // A stereo clip of the song (16-bit). A looping song gives exactly its length in beats, with
+    // what rings past the end laid over the start.
     AudioClipPtr RenderSong(const NoteSong& song);
-    // Reads, renders and keeps a song file; null when the file cannot be read.
+    // Reads, renders and keeps a song file; null (with a warning) when it cannot be read. A song
+    // being preloaded is waited for; one still queued is taken out of the queue and rendered here.
     AudioClipPtr LoadSong(const std::string& path);
+    // Queues song files for rendering on the worker thread, in order.
+    void PreloadSongs(const std::vector<std::string>& paths);
+    bool IsSongReady(const std::string& path) const;
+    // Blocks until the preload queue is done (for loading screens and tests).
+    void WaitForPreload();
+
     // One note of a General MIDI program held for the given seconds, then its release tail; kept,
     // so asking again for the same note costs nothing.
     AudioClipPtr RenderNote(int program, int pitch, float seconds, int velocity = 100);
     size_t CachedNoteCount() const { return notes_.size(); }
 
 private:
-    struct Event {
-        int64_t frame;
-        int order;  // within a frame: settings, then releases, then new notes
-        int channel;
-        int kind;   // 0 program, 1 control, 2 note off, 3 note on
-        int a;
-        int b;
-    };
+    struct Synth;  // FluidSynth's objects, kept out of this header
 
     bool EnsureSynth();
-    // Renders the events (sorted here) into interleaved stereo of the given frames.
-    std::vector<float> Render(std::vector<Event> events, int64_t frames);
-    void Silence();
+    void WorkerLoop();
+    void StopWorker();
 
     std::string soundFontPath_;
     bool tried_ = false;
-    struct Synth;  // FluidSynth's objects, kept out of this header
-    std::unique_ptr<Synth> synth_;
+    std::unique_ptr<Synth> synth_;  // the main thread's
     std::map<std::tuple<int, int, int, int>, AudioClipPtr> notes_;
+
+    // Shared with the worker, under mutex_.
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
     std::map<std::string, AudioClipPtr> songs_;
+    std::deque<std::string> queue_;
+    std::string working_;  // the path the worker is rendering, empty when none
+    bool workerRunning_ = false;
+    std::atomic<bool> stop_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine

@@ -24,9 +24,18 @@ bool ParseInt(const std::string& token, int& out) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+// Logs the problem, or hands it to a caller that cannot log from its thread.
+void ReportProblem(const std::string& line, std::string* error) {
+    if (error) {
+        *error = line;
+    } else {
+        Log::Warning(line);
+    }
+}
+
 class Parser {
 public:
-    Parser(const std::string& source) : source_(source) {}
+    Parser(const std::string& source, std::string* error) : source_(source), report_(error) {}
 
     std::optional<NoteSong> Run(const std::string& text) {
         std::istringstream lines(text);
@@ -39,23 +48,23 @@ public:
             for (std::string word; words >> word && word[0] != '#';) tokens_.push_back(word);
             if (tokens_.empty()) continue;
             if (!Statement()) {
-                Log::Warning("NoteSong.Parse: " + source_ + ":" + std::to_string(lineNumber_) + ": " + error_);
-                return std::nullopt;
+                return Report(source_ + ":" + std::to_string(lineNumber_) + ": " + error_);
             }
         }
         if (song_.LengthSeconds() > NoteSong::kMaxSeconds) {
-            Log::Warning("NoteSong.Parse: " + source_ + ": longer than " +
-                         std::to_string(static_cast<int>(NoteSong::kMaxSeconds)) + " seconds");
-            return std::nullopt;
+            return Report(source_ + ": longer than " + std::to_string(static_cast<int>(NoteSong::kMaxSeconds)) +
+                          " seconds");
         }
-        if (song_.loop && song_.beats <= 0.0f) {
-            Log::Warning("NoteSong.Parse: " + source_ + ": a loop needs its length in beats");
-            return std::nullopt;
-        }
+        if (song_.loop && song_.beats <= 0.0f) return Report(source_ + ": a loop needs its length in beats");
         return song_;
     }
 
 private:
+    std::optional<NoteSong> Report(const std::string& problem) {
+        ReportProblem("NoteSong.Parse: " + problem, report_);
+        return std::nullopt;
+    }
+
     bool Fail(std::string message) {
         error_ = std::move(message);
         return false;
@@ -203,6 +212,7 @@ private:
     }
 
     std::string source_;
+    std::string* report_;
     int lineNumber_ = 0;
     std::vector<std::string> tokens_;
     std::string error_;
@@ -220,19 +230,19 @@ float NoteSong::LengthBeats() const {
     return end;
 }
 
-std::optional<NoteSong> NoteSong::Parse(const std::string& text, const std::string& source) {
-    return Parser(source).Run(text);
+std::optional<NoteSong> NoteSong::Parse(const std::string& text, const std::string& source, std::string* error) {
+    return Parser(source, error).Run(text);
 }
 
-std::optional<NoteSong> NoteSong::LoadFile(const std::string& path) {
+std::optional<NoteSong> NoteSong::LoadFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        Log::Warning("NoteSong.LoadFile: cannot read " + path);
+        ReportProblem("NoteSong.LoadFile: cannot read " + path, error);
         return std::nullopt;
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path);
+    return Parse(text.str(), path, error);
 }
 
 int NoteSong::ParsePitch(const std::string& token) {

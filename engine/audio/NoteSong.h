@@ -59,9 +59,11 @@ struct NoteSong {
     float LengthBeats() const;
     float LengthSeconds() const { return LengthBeats() * SecondsPerBeat(); }
 
-    // Null with a warning naming the line on any mistake.
-    static std::optional<NoteSong> Parse(const std::string& text, const std::string& source = "notes");
-    static std::optional<NoteSong> LoadFile(const std::string& path);
+    // Null on any mistake, with a warning naming the line, or, when error is given, the same text
+    // put there instead of the log (for callers off the main thread).
+    static std::optional<NoteSong> Parse(const std::string& text, const std::string& source = "notes",
+                                         std::string* error = nullptr);
+    static std::optional<NoteSong> LoadFile(const std::string& path, std::string* error = nullptr);
     // A MIDI note number from a number or a name (C4 is 60); -1 when it is neither or out of range.
     static int ParsePitch(const std::string& token);
 };

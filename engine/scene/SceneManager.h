@@ -24,8 +24,9 @@ public:
     static void RegisterScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
 
-    // Loads now when called between frames (tests, start-up); called during a frame, the switch
-    // happens at the end of that frame, after its destruction stage, so no hook is cut short.
+    // Loads now when called between frames (tests, start-up); called during a frame, a scene
+    // or prefab build, or a creation hook, the switch happens at the end of the (next) frame,
+    // after its destruction stage, so no hook is cut short.
     // false (and logged) for an unknown name.
     static bool LoadScene(const std::string& name);
     // Starts a background load; see AsyncOperation. An unknown name gives a failed operation.

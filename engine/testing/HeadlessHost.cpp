@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerSystem.h"
 #include "engine/time/RoutineRunner.h"
@@ -16,7 +17,7 @@ void ClearWorld() {
     SceneManager::UnloadAll();
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
-    TweenManager::KillAll();
+    TweenManager::Clear();
 }
 
 }  // namespace
@@ -30,12 +31,17 @@ HeadlessHost::HeadlessHost(float frameTime) : clock_(std::make_shared<ManualCloc
     backend_ = backend.get();
     app_ = std::make_unique<Application>(std::move(backend));
     app_->Initialize();
+    // Sound plays on the null device, which hears a frame's worth of audio at the end of each
+    // frame: clips end and fades finish in step with the frames, and tests can read what played.
+    AudioSystem::UseNullDevice();
+    app_->AddStageCallback(FrameStage::Present, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
 }
 
 HeadlessHost::~HeadlessHost() {
     app_->Shutdown(false);
     app_.reset();
     ClearWorld();
+    AudioSystem::UseNullDevice();
     Input::Reset();
     Time::SetClock(nullptr);
 }

@@ -98,6 +98,13 @@ void TweenManager::KillAll() {
     });
 }
 
+void TweenManager::Clear() {
+    KillAll();
+    TweenList& l = List();
+    l.pending.clear();
+    if (!l.updating) l.active.clear();  // inside Update the loop still walks the list; it erases them itself
+}
+
 int TweenManager::ActiveCount() {
     return ForEachRunning([](TweenCore& c) { return c.Alive(); });
 }

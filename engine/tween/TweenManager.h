@@ -42,6 +42,8 @@ public:
     static int Complete(const void* target, bool withCallbacks = true);
     static bool IsTweening(const void* target);
     static void KillAll();
+    // Drops every tween at once without callbacks: for shutdown and for test hosts' clean slates.
+    static void Clear();
     // Tweens and sequences still running (not counting parts of sequences).
     static int ActiveCount();
 

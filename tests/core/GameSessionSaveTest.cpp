@@ -34,7 +34,7 @@ protected:
         s.gameStarted = true;
         s.gameTime = 1234.5f;
         s.resources.ChangeResourceBy(ResourceHolder::GUILD_TICKET, 7);
-        s.ships.push_back(world.world->GenerateShip(2));
+        s.ships.push_back(world.world->GenerateShip(ShipData::SHIP_TYPE::MEDIUM));
         s.islandId = 14;
         s.timer.Advance(123.f);
         s.preferences.bottomShipCrewOpen = true;

@@ -143,7 +143,7 @@ TEST_F(GameSessionTest, AssignMapStartsAtTheCapitalWithTheStartFlags) {
 TEST_F(GameSessionTest, NewPlayerShipTakesThePlaceAndOptionallyTheCargo) {
     Init();
     session.getPlayerShip()->mainShipContainer.Add("res_wood", 30, 100);
-    auto bigger = world.world->GenerateShip(static_cast<int16_t>(ShipData::SHIP_TYPE::LARGE));
+    auto bigger = world.world->GenerateShip(ShipData::SHIP_TYPE::LARGE);
     const ShipData* biggerPtr = bigger.get();
     session.SetPlayerShip(std::move(bigger), true);
     ASSERT_EQ(session.getPlayerShip(), biggerPtr);
@@ -152,7 +152,7 @@ TEST_F(GameSessionTest, NewPlayerShipTakesThePlaceAndOptionallyTheCargo) {
     EXPECT_EQ(session.getPlayerShip()->mainShipContainer.CountAmount("res_battery"), 10);
     EXPECT_FLOAT_EQ(session.getPlayerShip()->mapPosition.x, 693.f);
 
-    session.SetPlayerShip(world.world->GenerateShip(5), false);
+    session.SetPlayerShip(world.world->GenerateShip(ShipData::SHIP_TYPE::STARTER), false);
     EXPECT_TRUE(session.getPlayerShip()->mainShipContainer.IsEmpty());
     EXPECT_FLOAT_EQ(session.getPlayerShip()->mapPosition.y, 693.f);
 }
@@ -351,8 +351,8 @@ TEST_F(GameSessionTest, CompleteQuestObjectiveNamesTheQuestsIsland) {
 
 TEST_F(GameSessionTest, WeeklyUpkeepSums) {
     Init({ShipData::SHIP_TYPE::STARTER, 150, true, 3, false});
-    auto caravanA = world.world->GenerateShip(0);  // upkeep 10, optimal crew 3
-    auto caravanB = world.world->GenerateShip(0);
+    auto caravanA = world.world->GenerateShip(ShipData::SHIP_TYPE::VERY_SMOL);  // upkeep 10, optimal crew 3
+    auto caravanB = world.world->GenerateShip(ShipData::SHIP_TYPE::VERY_SMOL);
     caravanB->maintenanceCost = 4;
     caravanB->optimalCrew = 1;
     Map().owned = {{0, {}}, {2, {caravanA.get()}}, {1, {caravanB.get(), caravanA.get()}}};

@@ -154,9 +154,9 @@ public:
         quest->special = reader.ReadString();
         return quest;
     }
-    std::unique_ptr<ShipData> GenerateShip(int16_t shipType) override {
+    std::unique_ptr<ShipData> GenerateShip(ShipData::SHIP_TYPE shipType) override {
         // type, hold, crew, optimal, maximum, upkeep, fuel, max fuel, use, slots, price, speed
-        return std::make_unique<ShipData>(static_cast<ShipData::SHIP_TYPE>(shipType), 4, 1, 3, 5, 10,
+        return std::make_unique<ShipData>(shipType, 4, 1, 3, 5, 10,
                                           20.f, 20.f, 0.5f, 2, 300, 1.f);
     }
 

@@ -71,10 +71,8 @@ TEST_F(SingletonTemplateTest, AfterTheInstanceIsDestroyedTheNextUseMakesANewOne)
 
 TEST_F(SingletonTemplateTest, NoneOnceTheApplicationQuits) {
     Director::instance();
-    engine::World::Get().BroadcastApplicationQuit();
-    EXPECT_EQ(Director::instance(), nullptr);
-    // Tearing the scene down afterwards must not bring one back.
-    engine::SceneManager::UnloadAll();
+    // Quit hooks first, then the teardown, which must not bring one back.
+    host->Quit();
     EXPECT_EQ(Director::instance(), nullptr);
     EXPECT_TRUE(engine::SceneManager::FindObjectsOfType<Director>(true).empty());
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/platform/LogCapture.h"
 #include "tests/engine/audio/AudioTestUtil.h"
 
@@ -181,6 +183,109 @@ TEST(FluidRendererSoundFontTest, FindsAnInstalledSoundFontInOrder) {
         if (expected.empty() && std::filesystem::is_regular_file(c)) expected = c;
     }
     EXPECT_EQ(found, expected);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Short song files in a temporary folder, for the preload tests.
+class FluidPreloadTest : public FluidRendererTest {
+protected:
+    void SetUp() override {
+        FluidRendererTest::SetUp();
+        if (IsSkipped()) return;
+        dir = std::filesystem::temp_directory_path() / ("velmora-songs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        a = Write("a.notes", "name a\ntempo 120\nbeats 4\nloop\ntrack p program 0\nseq 0 1 1 100 C4 E4 G4 C5\n");
+        b = Write("b.notes", "name b\ntempo 120\nreverb 0.2\ntrack p program 40\nnote 0 1.5 100 A4\n");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const auto path = dir / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+    static double MaxDifference(const AudioClip& x, const AudioClip& y) {
+        const std::vector<float> a = x.ToFloat();
+        const std::vector<float> b = y.ToFloat();
+        double diff = a.size() == b.size() ? 0.0 : 1.0;
+        for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+            diff = std::max(diff, static_cast<double>(std::fabs(a[i] - b[i])));
+        }
+        return diff;
+    }
+
+    std::filesystem::path dir;
+    std::string a;
+    std::string b;
+};
+
+TEST_F(FluidPreloadTest, PreloadedSongsMatchWhatTheMainThreadWouldRender) {
+    const std::string missing = (dir / "missing.notes").string();
+    renderer.PreloadSongs({a, b, missing});
+    renderer.WaitForPreload();
+    EXPECT_TRUE(renderer.IsSongReady(a));
+    EXPECT_TRUE(renderer.IsSongReady(b));
+    EXPECT_FALSE(renderer.IsSongReady(missing));
+
+    const AudioClipPtr clipA = renderer.LoadSong(a);
+    const AudioClipPtr clipB = renderer.LoadSong(b);
+    EXPECT_EQ(renderer.LoadSong(a), clipA);
+    EXPECT_EQ(clipA->Name(), "a");
+    EXPECT_EQ(clipA->Frames(), 2 * kRate);
+    FluidRenderer reference;
+    EXPECT_LT(MaxDifference(*clipA, *reference.RenderSong(*NoteSong::LoadFile(a))), 0.01);
+    EXPECT_LT(MaxDifference(*clipB, *reference.RenderSong(*NoteSong::LoadFile(b))), 0.01);
+    EXPECT_GT(audiotest::Rms(*clipB), 0.005);
+
+    // The unreadable one is reported when the game asks for it, on its own thread.
+    LogCapture log;
+    EXPECT_EQ(renderer.LoadSong(missing), nullptr);
+    EXPECT_TRUE(log.Contains("NoteSong.LoadFile: cannot read " + missing));
+}
+
+TEST_F(FluidPreloadTest, AskingDuringThePreloadGivesTheSameSong) {
+    renderer.PreloadSongs({b, a});
+    // Whether the worker has it, is on it or has not got there yet, the answer is the song.
+    const AudioClipPtr clipA = renderer.LoadSong(a);
+    ASSERT_NE(clipA, nullptr);
+    EXPECT_EQ(clipA->Frames(), 2 * kRate);
+    EXPECT_TRUE(renderer.IsSongReady(a));
+    renderer.WaitForPreload();
+    EXPECT_EQ(renderer.LoadSong(a), clipA);
+    EXPECT_TRUE(renderer.IsSongReady(b));
+}
+
+TEST_F(FluidPreloadTest, DestroyingTheRendererStopsAPreload) {
+    std::string longSong = "name long\ntempo 60\nbeats 240\ntrack p program 48\n";
+    for (int beat = 0; beat < 240; beat += 4) longSong += "chord " + std::to_string(beat) + " 4 90 C3 E3 G3 C4\n";
+    const std::string path = Write("long.notes", longSong);
+    {
+        FluidRenderer doomed;
+        doomed.PreloadSongs({path, a, b});
+    }  // must return without rendering the four minutes, and without touching freed state
+    FluidRenderer after;
+    EXPECT_FALSE(after.IsSongReady(path));
+}
+
+TEST(FluidRendererSoundFontTest, WithoutASoundFontPreloadIsSkippedAndSongsAreSilent) {
+    LogCapture log;
+    FluidRenderer renderer("/nonexistent/velmora/none.sf2");
+    const auto path = std::filesystem::temp_directory_path() / "velmora-silent.notes";
+    std::ofstream(path) << "name s\ntempo 60\nbeats 2\nloop\ntrack p\nnote 0 1 90 C4\n";
+    renderer.PreloadSongs({path.string()});
+    EXPECT_FALSE(renderer.IsSongReady(path.string()));
+    const AudioClipPtr clip = renderer.LoadSong(path.string());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Frames(), 2 * kRate);
+    EXPECT_EQ(audiotest::Rms(*clip), 0.0);
+    std::filesystem::remove(path);
 }
 
 }  // namespace
