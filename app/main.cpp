@@ -8,14 +8,22 @@
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/FluidRenderer.h"
+#include "engine/audio/SfxLibrary.h"
+#include "engine/audio/SoundExport.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderShowcase.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
+#include "engine/ui/UiShowcase.h"
 
 namespace {
 
@@ -31,14 +39,39 @@ void PrintHelp() {
         "  --help            show this help\n"
         "  --headless        run without a window or sound device, at a fixed 1/60 s step\n"
         "  --frames N        stop after N frames (headless runs default to 60)\n"
-        "  --data-dir DIR    keep the save file, preferences and log in DIR");
+        "  --data-dir DIR    keep the save file, preferences and log in DIR\n"
+        "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
+        "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
+        "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
+        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)\n"
+        "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
 struct Options {
     bool headless = false;
     long frames = 0;
     std::string dataDir;
+    std::string screenshot;
+    std::string scene = kStartScene;
+    bool ownRasteriser = false;
+    int width = 1920;
+    int height = 1080;
+    std::string exportSounds;
 };
+
+bool ParseSize(const std::string& value, int& width, int& height) {
+    const size_t x = value.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long w = std::strtol(value.substr(0, x).c_str(), &end, 10);
+    if (*end != '\0' || x == 0) return false;
+    const long h = std::strtol(value.substr(x + 1).c_str(), &end, 10);
+    if (*end != '\0' || x + 1 >= value.size()) return false;
+    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 // false (after a message) when the command line cannot be used.
 bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
@@ -48,7 +81,26 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames" || arg == "--data-dir") {
+        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--size" || arg == "--offscreen") {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
+                return false;
+            }
+            const std::string value = argv[++i];
+            if (arg == "--screenshot") options.screenshot = value;
+            if (arg == "--scene") options.scene = value;
+            if (arg == "--offscreen") {
+                if (value != "sdl" && value != "software") {
+                    std::fprintf(stderr, "velmora: --offscreen is sdl or software, not \"%s\"\n", value.c_str());
+                    return false;
+                }
+                options.ownRasteriser = value == "software";
+            }
+            if (arg == "--size" && !ParseSize(value, options.width, options.height)) {
+                std::fprintf(stderr, "velmora: --size wants WIDTHxHEIGHT, like 1280x720, not \"%s\"\n", value.c_str());
+                return false;
+            }
+        } else if (arg == "--frames" || arg == "--data-dir" || arg == "--export-sounds") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
                 return false;
@@ -56,6 +108,10 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             const std::string value = argv[++i];
             if (arg == "--data-dir") {
                 options.dataDir = value;
+                continue;
+            }
+            if (arg == "--export-sounds") {
+                options.exportSounds = value;
                 continue;
             }
             char* end = nullptr;
@@ -75,17 +131,47 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
 void RegisterScenes() {
     // Nothing to show yet: the game's screens register themselves here as they arrive.
     engine::SceneManager::RegisterScene(kStartScene, [] {});
+    engine::RenderShowcase::Register();
+    engine::UiShowcase::Register();
 }
 
-int RunHeadless(long frames) {
+// Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
+// last frame as PNG.
+int RunScreenshot(const Options& options) {
+    std::unique_ptr<engine::RenderDevice> device;
+    if (options.ownRasteriser) {
+        device = std::make_unique<engine::SoftwareRenderDevice>(engine::SizeI{options.width, options.height});
+    } else {
+        device = engine::SdlRenderDevice::Offscreen({options.width, options.height});
+    }
+    if (!device) return 1;
+    engine::Graphics::SetDevice(device.get());
+    int result = 1;
+    {
+        engine::HeadlessHost host;
+        host.App().AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
+        host.App().AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
+        if (host.LoadScene(options.scene)) {
+            host.Step(static_cast<int>(options.frames > 0 ? options.frames : 1));
+            if (engine::Screenshot::WritePng(*device, options.screenshot)) result = 0;
+        } else {
+            std::fprintf(stderr, "velmora: no scene named \"%s\"\n", options.scene.c_str());
+        }
+        host.Quit();
+    }
+    engine::Graphics::SetDevice(nullptr);
+    return result;
+}
+
+int RunHeadless(long frames, const std::string& scene) {
     engine::HeadlessHost host;
-    if (!host.LoadScene(kStartScene)) return 1;
+    if (!host.LoadScene(scene)) return 1;
     host.Step(static_cast<int>(frames > 0 ? frames : kDefaultHeadlessFrames));
     host.Quit();
     return 0;
 }
 
-int RunWindowed(long frames) {
+int RunWindowed(long frames, const std::string& scene) {
     auto backend = std::make_unique<engine::SdlWindowBackend>("Velmora", kWindowWidth, kWindowHeight);
     engine::SdlWindowBackend* window = backend.get();
     engine::Application app(std::move(backend));
@@ -93,7 +179,7 @@ int RunWindowed(long frames) {
     auto device = engine::SdlRenderDevice::ForWindow(window->Window(), true);
     if (device) {
         engine::Graphics::SetDevice(device.get());
-        app.AddStageCallback(engine::FrameStage::Render, [&] { device->BeginFrame(engine::Color::Black()); });
+        app.AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
         app.AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
         app.AddShutdownCallback([&] {
             engine::Graphics::SetDevice(nullptr);
@@ -102,11 +188,13 @@ int RunWindowed(long frames) {
     }
     // Without a sound device the game plays on silently through the null device.
     engine::AudioSystem::OpenOutput();
+    app.AddStageCallback(engine::FrameStage::Present,
+                         [] { engine::AudioSystem::Update(engine::Time::UnscaledDeltaTime()); });
     app.AddShutdownCallback([] { engine::AudioSystem::Shutdown(); });
     // A stall (a dragged window, a debugger) must not make the world jump ahead.
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
     app.SetTargetFrameRate(kTargetFrameRate);
-    if (!engine::SceneManager::LoadScene(kStartScene)) return 1;
+    if (!engine::SceneManager::LoadScene(scene)) return 1;
     return app.Run(frames);
 }
 
@@ -121,6 +209,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.dataDir.empty()) engine::DataFolder::SetDataFolder(options.dataDir);
+    if (!options.exportSounds.empty()) {
+        return engine::SoundExport::ExportAll(options.exportSounds, engine::SfxLibrary::DefaultPath(),
+                                              engine::FluidRenderer::DefaultMusicFolder()) >= 0
+                   ? 0
+                   : 1;
+    }
     RegisterScenes();
-    return options.headless ? RunHeadless(options.frames) : RunWindowed(options.frames);
+    if (!options.screenshot.empty()) return RunScreenshot(options);
+    return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);
 }

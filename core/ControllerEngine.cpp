@@ -5,6 +5,8 @@
 
 #include "core/ObserverEngine.h"
 #include "engine/input/Input.h"
+#include "engine/render/Cursor.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/SceneManager.h"
 
 namespace velmora {
@@ -15,26 +17,33 @@ std::function<bool()>& FullScreenQuery() {
     return query;
 }
 
-std::function<void(bool, ControllerEngine::CursorLock)>& CursorHook() {
-    static std::function<void(bool, ControllerEngine::CursorLock)> hook;
-    return hook;
-}
-
 bool IsConnected(int32_t joystickId) {
     const std::vector<int> ids = engine::Input::JoystickIds();
     return std::find(ids.begin(), ids.end(), joystickId) != ids.end();
+}
+
+// A key or button held, or pressed and let go again since the last frame (a quick tap counts).
+bool KeyboardOrMouseUsed() {
+    if (engine::Input::AnyKeyOrMouseButtonHeld() || engine::Input::AnyKeyPressed()) return true;
+    for (int b = 0; b < engine::kMouseButtonCount; ++b) {
+        if (engine::Input::GetMouseButtonDown(static_cast<engine::MouseButton>(b))) return true;
+    }
+    return false;
 }
 
 }  // namespace
 
 void ControllerEngine::SetFullScreenQuery(std::function<bool()> query) { FullScreenQuery() = std::move(query); }
 
-void ControllerEngine::SetCursorHook(std::function<void(bool, CursorLock)> hook) { CursorHook() = std::move(hook); }
+bool ControllerEngine::IsFullScreen() { return FullScreenQuery() ? FullScreenQuery()() : engine::Screen::IsFullScreen(); }
 
-bool ControllerEngine::IsFullScreen() { return FullScreenQuery() && FullScreenQuery()(); }
+void ControllerEngine::FreeCursor() {
+    engine::Cursor::SetVisible(true);
+    engine::Cursor::SetLockMode(IsFullScreen() ? engine::CursorLockMode::Confined : engine::CursorLockMode::None);
+}
 
 void ControllerEngine::Awake() {
-    SetCursor(true, IsFullScreen() ? CursorLock::CONFINED : CursorLock::NONE);
+    engine::Cursor::SetLockMode(IsFullScreen() ? engine::CursorLockMode::Confined : engine::CursorLockMode::None);
     activeControllerTypes.fill(CONTROL_TYPE::UNDETERMINED);
     activeGamepadTypes.fill(GAMEPAD_TYPE::OTHER);
     players.fill(Player{});
@@ -59,17 +68,11 @@ int32_t ControllerEngine::AssignedJoystick(int32_t player) const {
     return ValidPlayer(player) ? players[static_cast<size_t>(player)].joystickId : -1;
 }
 
-void ControllerEngine::SetCursor(bool visible, CursorLock lock) {
-    cursorVisible = visible;
-    cursorLock = lock;
-    if (CursorHook()) CursorHook()(visible, lock);
-}
-
 void ControllerEngine::PollForControllerChange(int32_t player) {
     if (!ValidPlayer(player)) return;
-    if (engine::Input::AnyKeyOrMouseButtonHeld()) {
+    if (KeyboardOrMouseUsed()) {
         AssignNewControlType(player, CONTROL_TYPE::MOUSE_AND_KEYBOARD);
-        SetCursor(true, IsFullScreen() ? CursorLock::CONFINED : CursorLock::NONE);
+        FreeCursor();
         return;
     }
     Player& p = players[static_cast<size_t>(player)];
@@ -87,7 +90,8 @@ void ControllerEngine::PollForControllerChange(int32_t player) {
 }
 
 void ControllerEngine::SwitchToGamepad(int32_t player) {
-    SetCursor(false, CursorLock::LOCKED);
+    engine::Cursor::SetVisible(false);
+    engine::Cursor::SetLockMode(engine::CursorLockMode::Locked);
     AssignNewControlType(player, CONTROL_TYPE::GAMEPAD);
 }
 

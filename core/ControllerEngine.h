@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/SingletonTemplate.h"
+#include "engine/render/Cursor.h"
 
 namespace velmora {
 
@@ -22,7 +23,6 @@ public:
         SWITCH_RIGHT_JOYCON_ONLY = 4,
         OTHER = 5
     };
-    enum class CursorLock { NONE, CONFINED, LOCKED };
 
     static constexpr const char* CONTROLLER_CHANNEL = "CONTROLLERS";
     static constexpr const char* CONTROLLER_CHANGE = "CHANGE_CONTROLLER";
@@ -45,14 +45,9 @@ public:
     // The pad the player owns; -1 for none.
     int32_t AssignedJoystick(int32_t player = 0) const;
 
-    // The cursor as the current mode wants it: shown and confined to a full-screen window for
-    // the mouse, hidden and locked for a pad. Applied through the cursor hook when one is set.
-    bool CursorVisible() const { return cursorVisible; }
-    CursorLock GetCursorLock() const { return cursorLock; }
-
-    // How the window is shown and where the cursor state goes; set by the frame loop's owner.
+    // Whether the window is full screen, which confines the mouse cursor to it; the screen's own
+    // answer unless replaced (tests, or a window mode that is about to change).
     static void SetFullScreenQuery(std::function<bool()> query);
-    static void SetCursorHook(std::function<void(bool visible, CursorLock lock)> hook);
 
 protected:
     void Awake() override;
@@ -66,14 +61,13 @@ private:
 
     static bool IsFullScreen();
     bool ValidPlayer(int32_t player) const { return player >= 0 && player < MAX_PLAYER_AMOUNT; }
-    void SetCursor(bool visible, CursorLock lock);
+    // The mouse's cursor: shown, and kept inside a full-screen window.
+    static void FreeCursor();
     void SwitchToGamepad(int32_t player);
 
     std::array<CONTROL_TYPE, MAX_PLAYER_AMOUNT> activeControllerTypes{};
     std::array<GAMEPAD_TYPE, MAX_PLAYER_AMOUNT> activeGamepadTypes{};
     std::array<Player, MAX_PLAYER_AMOUNT> players{};
-    bool cursorVisible = true;
-    CursorLock cursorLock = CursorLock::NONE;
 };
 
 }  // namespace velmora

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "core/VelmoraPoolManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace velmora {
+namespace {
+
+float FrameTime(bool unscaled) { return unscaled ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime(); }
+
+}  // namespace
 
 std::u16string Util::ToUtf16(std::string_view s) {
     std::u16string out;
@@ -131,11 +141,20 @@ float Util::SmoothStep01(float progress) {
     return 3.0f * f * f - 2.0f * f * f * f;
 }
 
-engine::Routine Util::RunEased(engine::Handle<engine::Transform> object, float duration, bool unscaled,
-                               Preparer prepare, PostExpandCall callback) {
-    engine::Transform* t = object.Get();
+namespace {
+
+// Runs an eased animation on a component: prepare reads the starting values when the routine
+// starts and returns what sets the values for an eased progress s. The routine ends quietly when
+// the component dies; a duration of 0 or less jumps to the end.
+template <class T>
+using Applier = std::function<void(T&, float s)>;
+
+template <class T>
+engine::Routine RunEased(engine::Handle<T> target, float duration, bool unscaled,
+                         std::function<Applier<T>(T&)> prepare, Util::PostExpandCall callback) {
+    T* t = target.Get();
     if (!t) co_return;
-    const Applier apply = prepare(*t);
+    const Applier<T> apply = prepare(*t);
     if (!(duration > 0.0f)) {
         apply(*t, 1.0f);
         if (callback) callback();
@@ -143,42 +162,57 @@ engine::Routine Util::RunEased(engine::Handle<engine::Transform> object, float d
     }
     float elapsed = 0.0f;
     while (!(elapsed / duration > 1.0f)) {
-        elapsed += unscaled ? engine::Time::UnscaledDeltaTime() : engine::Time::DeltaTime();
-        t = object.Get();
+        elapsed += FrameTime(unscaled);
+        t = target.Get();
         if (!t) co_return;
-        apply(*t, SmoothStep01(elapsed / duration));
+        apply(*t, Util::SmoothStep01(elapsed / duration));
         co_await engine::NextFrame{};
     }
     if (callback) callback();
 }
 
-Util::Applier Util::ScaleAndMove(engine::Vector3 fromScale, engine::Vector3 toScale, engine::Vector3 from,
-                                 engine::Vector3 to) {
+Applier<engine::Transform> ScaleAndMove(engine::Vector3 fromScale, engine::Vector3 toScale, engine::Vector3 from,
+                                        engine::Vector3 to) {
     return [=](engine::Transform& target, float s) {
         target.SetLocalScale(engine::Vector3::Lerp(fromScale, toScale, s));
         target.SetPosition(engine::Vector3::Lerp(from, to, s));
     };
 }
 
+// The look ExpandText starts from and comes back to.
+struct ExpandLook {
+    engine::Color color;
+    engine::Vector3 scale;
+};
+
+}  // namespace
+
 engine::Routine Util::IncreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
                                                 bool unscaled, PostExpandCall callback) {
-    return RunEased(object, duration, unscaled, [origin](engine::Transform& t) {
+    return RunEased<engine::Transform>(object, duration, unscaled, [origin](engine::Transform& t) {
         return ScaleAndMove({0.0f, 0.0f, 0.0f}, engine::Vector3::One(), origin, t.Position());
     }, std::move(callback));
 }
 
 engine::Routine Util::DecreaseOverTimeFromPoint(engine::Transform* object, float duration, engine::Vector3 origin,
                                                 PostExpandCall callback) {
-    return RunEased(object, duration, false, [origin](engine::Transform& t) {
+    return RunEased<engine::Transform>(object, duration, false, [origin](engine::Transform& t) {
         return ScaleAndMove(engine::Vector3::One(), {0.0f, 0.0f, 0.0f}, t.Position(), origin);
     }, std::move(callback));
 }
 
 engine::Routine Util::MoveOverTime(engine::Transform* object, float duration, engine::Vector3 target,
                                    PostExpandCall callback) {
-    return RunEased(object, duration, false, [target](engine::Transform& t) -> Applier {
+    return RunEased<engine::Transform>(object, duration, false, [target](engine::Transform& t) -> Applier<engine::Transform> {
         const engine::Vector3 start = t.Position();
         return [target, start](engine::Transform& moved, float s) { moved.SetPosition(engine::Vector3::Lerp(start, target, s)); };
+    }, std::move(callback));
+}
+
+engine::Routine Util::FadeColor(engine::Graphic* graphic, float duration, engine::Color startColor,
+                                engine::Color endColor, bool unscaled, PostExpandCall callback) {
+    return RunEased<engine::Graphic>(graphic, duration, unscaled, [startColor, endColor](engine::Graphic&) -> Applier<engine::Graphic> {
+        return [startColor, endColor](engine::Graphic& g, float s) { g.SetColor(engine::Color::Lerp(startColor, endColor, s)); };
     }, std::move(callback));
 }
 
@@ -196,6 +230,71 @@ engine::Routine Util::Rescale(engine::Transform* object, engine::Vector3 finalSc
         co_await engine::NextFrame{};
     }
     if ((t = handle.Get())) t->SetLocalScale(finalScale);
+}
+
+engine::Routine Util::ExpandText(engine::Label* text, engine::Color targetColor, engine::Vector3 targetScale,
+                                 float expandTime, float shrinkTime, bool unscaled) {
+    const engine::Handle<engine::Label> handle(text);
+    engine::Label* label = handle.Get();
+    if (!label) co_return;
+    const ExpandLook initial{label->GetColor(), label->GetTransform()->LocalScale()};
+    const auto show = [&](engine::Label& l, float s) {
+        l.SetColor(engine::Color::Lerp(initial.color, targetColor, s));
+        l.GetTransform()->SetLocalScale(engine::Vector3::Lerp(initial.scale, targetScale, s));
+    };
+    // Out to the target look, then back again with the easing reversed.
+    float elapsed = 0.0f;
+    while (elapsed < expandTime) {
+        elapsed += FrameTime(unscaled);
+        if (!(label = handle.Get())) co_return;
+        show(*label, SmoothStep01(elapsed / expandTime));
+        co_await engine::NextFrame{};
+    }
+    elapsed = 0.0f;
+    while (elapsed < shrinkTime) {
+        elapsed += FrameTime(unscaled);
+        if (!(label = handle.Get())) co_return;
+        show(*label, 1.0f - SmoothStep01(elapsed / shrinkTime));
+        co_await engine::NextFrame{};
+    }
+    if ((label = handle.Get())) show(*label, 0.0f);
+}
+
+void Util::ScrollGamepad(engine::ScrollRect* view, float direction, float speed) {
+    if (!view) return;
+    const float y = view->VerticalNormalizedPosition() - engine::Time::DeltaTime() * speed * direction;
+    view->SetNormalizedPosition({0.0f, std::clamp(y, 0.0f, 1.0f)});
+}
+
+void Util::ScrollDown(engine::ScrollRect* view, float amount) {
+    if (!view) return;
+    view->SetNormalizedPosition({0.0f, std::max(view->VerticalNormalizedPosition() - amount, 0.0f)});
+}
+
+void Util::ScrollUp(engine::ScrollRect* view, float amount) {
+    if (!view) return;
+    view->SetNormalizedPosition({0.0f, std::min(view->VerticalNormalizedPosition() + amount, 1.0f)});
+}
+
+void Util::AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTrigger::Type type,
+                                   VoidCallback callback) {
+    if (!trigger || !callback) return;
+    trigger->Add(type, [callback = std::move(callback)](engine::PointerEventData&) { callback(); });
+}
+
+void Util::ReturnAllChildren(engine::Transform* parent) {
+    ReturnChildrenWhere(parent, [](engine::GameObject&) { return true; });
+}
+
+void Util::ReturnChildrenWhere(engine::Transform* parent, const std::function<bool(engine::GameObject&)>& match) {
+    if (!parent) return;
+    // Last to first: each detach shortens the list behind us.
+    for (int i = parent->ChildCount() - 1; i >= 0; --i) {
+        engine::Transform* child = parent->GetChild(i);
+        if (!child || !match(*child->GetGameObject())) continue;
+        child->SetParent(nullptr);
+        VelmoraPoolManager::Return(child->GetGameObject());
+    }
 }
 
 }  // namespace velmora

@@ -15,7 +15,14 @@
 #include "engine/scene/Handle.h"
 #include "engine/time/Routine.h"
 
+#include "engine/render/Color.h"
+#include "engine/ui/EventTrigger.h"
+
 namespace engine {
+class GameObject;
+class Graphic;
+class Label;
+class ScrollRect;
 class Transform;
 }
 
@@ -26,6 +33,8 @@ public:
     using VoidCallback = std::function<void()>;
     using VoidIndexedCallback = std::function<void(int32_t)>;
     using PostExpandCall = std::function<void()>;
+
+    static constexpr engine::Color TRANSPARENT{0.0f, 0.0f, 0.0f, 0.0f};
 
     // A ring around a centre and how likely placement in it is.
     struct DistanceWeight {
@@ -116,19 +125,38 @@ public:
     // Local scale to finalScale, set exactly at the end; scaled time, no callback.
     static engine::Routine Rescale(engine::Transform* object, engine::Vector3 finalScale, float duration);
 
-private:
-    // Sets values for an eased progress s in [0, 1].
-    using Applier = std::function<void(engine::Transform&, float s)>;
-    // Reads what the animation starts from, when the routine starts, and returns the applier.
-    using Preparer = std::function<Applier(engine::Transform&)>;
-    static Applier ScaleAndMove(engine::Vector3 fromScale, engine::Vector3 toScale, engine::Vector3 from,
-                                engine::Vector3 to);
-    static engine::Routine RunEased(engine::Handle<engine::Transform> object, float duration, bool unscaled,
-                                    Preparer prepare, PostExpandCall callback);
+    // Colour from start to end; the callback when done.
+    static engine::Routine FadeColor(engine::Graphic* graphic, float duration, engine::Color startColor,
+                                     engine::Color endColor, bool unscaled = false, PostExpandCall callback = {});
+    // Grows a label toward a colour and scale over expandTime, then back to how it was over
+    // shrinkTime; no callback.
+    static engine::Routine ExpandText(engine::Label* text, engine::Color targetColor, engine::Vector3 targetScale,
+                                      float expandTime, float shrinkTime, bool unscaled = false);
 
+    // Scroll views: vertical position 0 (bottom) to 1 (top); the horizontal one is reset to 0.
+    // ScrollGamepad moves by frame time x speed x direction.
+    static void ScrollGamepad(engine::ScrollRect* view, float direction, float speed);
+    static void ScrollDown(engine::ScrollRect* view, float amount);
+    static void ScrollUp(engine::ScrollRect* view, float amount);
+
+    // A trigger entry for the event type that calls the callback; nothing without a callback.
+    static void AddEventTriggerListener(engine::EventTrigger* trigger, engine::EventTrigger::Type type,
+                                        VoidCallback callback);
+
+    // Detaches every child (last first) and gives it back to the object pool; children the pool
+    // did not make stay detached and active.
+    static void ReturnAllChildren(engine::Transform* parent);
+    // The same for children that carry a component of type T.
+    template <class T>
+    static void ReturnAllChildrenOfType(engine::Transform* parent) {
+        ReturnChildrenWhere(parent, [](engine::GameObject& child) { return child.GetComponent<T>() != nullptr; });
+    }
+
+private:
     // Draws r in [0, total] and returns the first entry whose running sum reaches it;
     // -1 for an empty list.
     static int32_t PickWeightIndex(const std::vector<DistanceWeight>& weights);
+    static void ReturnChildrenWhere(engine::Transform* parent, const std::function<bool(engine::GameObject&)>& match);
 };
 
 }  // namespace velmora

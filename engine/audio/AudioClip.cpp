@@ -41,12 +41,14 @@ AudioClipPtr AudioClip::FromInt16(std::string name, int sampleRate, int channels
     return Make(std::move(name), sampleRate, channels, std::move(samples), &AudioClip::pcm16_);
 }
 
+int16_t AudioClip::ToPcm16(float sample) {
+    const float scaled = std::nearbyint(std::clamp(std::isnan(sample) ? 0.0f : sample, -1.0f, 1.0f) * 32768.0f);
+    return static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+}
+
 AudioClipPtr AudioClip::ToInt16(std::string name, int sampleRate, int channels, const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const float scaled = std::nearbyint(std::clamp(samples[i], -1.0f, 1.0f) * 32768.0f);
-        pcm[i] = static_cast<int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
-    }
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm16(samples[i]);
     return FromInt16(std::move(name), sampleRate, channels, std::move(pcm));
 }
 

@@ -18,6 +18,8 @@ public:
     // is dropped; channels below 1 or a sample rate below 1 give an empty clip.
     static AudioClipPtr FromFloat(std::string name, int sampleRate, int channels, std::vector<float> samples);
     static AudioClipPtr FromInt16(std::string name, int sampleRate, int channels, std::vector<int16_t> samples);
+    // One float sample as 16-bit PCM: clamped to [-1, 1], scaled by 32768, rounded half to even.
+    static int16_t ToPcm16(float sample);
     // Stores float samples as int16, half the memory; for long music where 16 bits are plenty.
     static AudioClipPtr ToInt16(std::string name, int sampleRate, int channels, const std::vector<float>& samples);
     static AudioClipPtr Silence(std::string name, int sampleRate, int channels, int64_t frames);

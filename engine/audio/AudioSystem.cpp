@@ -63,6 +63,10 @@ NullAudioDevice& AudioSystem::UseNullDevice() {
     return s.UseNull();
 }
 
+void AudioSystem::Update(float unscaledDeltaTime) {
+    if (NullAudioDevice* null = State().null; null && unscaledDeltaTime > 0.0f) null->PumpSeconds(unscaledDeltaTime);
+}
+
 void AudioSystem::Shutdown() {
     AudioState& s = State();
     s.mixer.StopAll();

@@ -19,6 +19,10 @@ public:
     static NullAudioDevice& UseNullDevice();
     // The null device, or null while a real output is open.
     static NullAudioDevice* GetNullDevice();
+    // Once a frame with the frame's real time: the null device, having no sound card to pull from
+    // it, mixes that much audio so clips end and fades finish as they would be heard. Nothing to do
+    // for a real output.
+    static void Update(float unscaledDeltaTime);
     // Closes the output (waiting for SDL's thread) and stops every voice.
     static void Shutdown();
 };

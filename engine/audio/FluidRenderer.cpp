@@ -222,6 +222,8 @@ std::string FluidRenderer::FindSoundFont() {
     return {};
 }
 
+std::string FluidRenderer::DefaultMusicFolder() { return std::string(VELMORA_ASSET_DIR) + "/audio/music"; }
+
 FluidRenderer::FluidRenderer(std::string soundFontPath) : soundFontPath_(std::move(soundFontPath)) {}
 
 FluidRenderer::~FluidRenderer() { StopWorker(); }

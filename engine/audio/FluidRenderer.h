@@ -41,6 +41,9 @@ public:
     FluidRenderer(const FluidRenderer&) = delete;
     FluidRenderer& operator=(const FluidRenderer&) = delete;
 
+    // assets/audio/music of the game's asset folder, where the songs (*.notes) are.
+    static std::string DefaultMusicFolder();
+
     // The game's one renderer, using the found sound font.
     static FluidRenderer& Shared();
 

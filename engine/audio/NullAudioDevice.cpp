@@ -7,7 +7,20 @@ namespace engine {
 NullAudioDevice::NullAudioDevice(AudioMixer& mixer, int sampleRate)
     : mixer_(mixer), sampleRate_(sampleRate > 0 ? sampleRate : AudioMixer::kDefaultOutputRate) {
     mixer_.SetOutputRate(sampleRate_);
-    mixer_.SetListener([this](const AudioEvent& event) { events_.push_back(event); });
+    mixer_.SetListener([this](const AudioEvent& event) { Record(event); });
+}
+
+void NullAudioDevice::SetEventLimit(size_t limit) {
+    eventLimit_ = limit;
+    if (events_.size() > eventLimit_) events_.erase(events_.begin(), events_.end() - static_cast<std::ptrdiff_t>(eventLimit_));
+}
+
+void NullAudioDevice::Record(const AudioEvent& event) {
+    if (eventLimit_ == 0) return;
+    if (events_.size() >= eventLimit_) {
+        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(events_.size() - eventLimit_ / 2));
+    }
+    events_.push_back(event);
 }
 
 NullAudioDevice::~NullAudioDevice() { mixer_.SetListener(nullptr); }

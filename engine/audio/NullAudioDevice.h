@@ -29,6 +29,11 @@ public:
     // Mixes the given seconds of audio (rounded up to whole frames) and drops the result.
     void PumpSeconds(double seconds);
 
+    // At most this many events are kept; past it the older half is dropped, so a long run without
+    // a sound card does not grow without end. 0 records nothing.
+    static constexpr size_t kDefaultEventLimit = 100000;
+    void SetEventLimit(size_t limit);
+
     const std::vector<AudioEvent>& Events() const { return events_; }
     std::vector<AudioEvent> EventsOfType(AudioEvent::Type type) const;
     std::vector<AudioEvent> Plays() const { return EventsOfType(AudioEvent::Type::Play); }
@@ -36,8 +41,11 @@ public:
     void ClearEvents() { events_.clear(); }
 
 private:
+    void Record(const AudioEvent& event);
+
     AudioMixer& mixer_;
     int sampleRate_;
+    size_t eventLimit_ = kDefaultEventLimit;
     std::vector<AudioEvent> events_;
 };
 

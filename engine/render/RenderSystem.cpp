@@ -63,6 +63,11 @@ void RenderSystem::RenderWorld(RenderDevice& device) {
 }
 
 void RenderSystem::RenderFrame(RenderDevice& device) {
+    Draw(device);
+    device.EndFrame();
+}
+
+void RenderSystem::Draw(RenderDevice& device) {
     const Camera* camera = Camera::Main();
     device.BeginFrame(camera ? camera->BackgroundColor() : GetState().fallbackClear);
     RenderWorld(device);
@@ -70,7 +75,6 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
     const std::vector<OverlayEntry> overlays = GetState().overlays;
     for (const OverlayEntry& o : overlays) o.draw(device);
     Cursor::Draw(device);
-    device.EndFrame();
 }
 
 int RenderSystem::AddOverlay(int order, Overlay overlay) {

@@ -16,6 +16,8 @@ public:
     using Overlay = std::function<void(RenderDevice&)>;
 
     static void RenderFrame(RenderDevice& device);
+    // Everything of RenderFrame but ending the frame, for loops that present in a later stage.
+    static void Draw(RenderDevice& device);
     // Only the world renderers, through the main camera (nothing without one).
     static void RenderWorld(RenderDevice& device);
     // Overlays draw after the world, lowest order first (equal orders in the order added).

@@ -82,7 +82,9 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("SceneManager.LoadScene: no scene named \"" + name + "\"");
         return false;
     }
-    if (s.inFrame || s.loading) {
+    // Never in the middle of a frame, a load, a build or a hook: the caller's objects must
+    // survive until it returns.
+    if (s.inFrame || s.loading || World::Get().IsBusy()) {
         s.pending.push_back({name, nullptr});
         return true;
     }

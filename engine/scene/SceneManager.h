@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
@@ -24,8 +25,9 @@ public:
     static void RegisterScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
 
-    // Loads now when called between frames (tests, start-up); called during a frame, the switch
-    // happens at the end of that frame, after its destruction stage, so no hook is cut short.
+    // Loads now when called between frames (tests, start-up); called during a frame, a scene
+    // or prefab build, or a creation hook, the switch happens at the end of the (next) frame,
+    // after its destruction stage, so no hook is cut short.
     // false (and logged) for an unknown name.
     static bool LoadScene(const std::string& name);
     // Starts a background load; see AsyncOperation. An unknown name gives a failed operation.
@@ -68,6 +70,7 @@ private:
 
 template <typename T>
 T* SceneManager::FindObjectOfType(bool includeInactive) {
+    static_assert(std::is_base_of_v<Component, T>, "FindObjectOfType looks for a Component type");
     for (Component* c : World::Get().Components()) {
         if (!Matches(c, includeInactive)) continue;
         if (auto* typed = dynamic_cast<T*>(c)) return typed;
@@ -77,6 +80,7 @@ T* SceneManager::FindObjectOfType(bool includeInactive) {
 
 template <typename T>
 std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) {
+    static_assert(std::is_base_of_v<Component, T>, "FindObjectOfType looks for a Component type");
     std::vector<T*> found;
     for (Component* c : World::Get().Components()) {
         if (!Matches(c, includeInactive)) continue;

@@ -58,8 +58,10 @@ void EraseValue(std::vector<Transform*>& list, Transform* value) {
 }  // namespace
 
 World& World::Get() {
-    static World world;
-    return world;
+    // Never destroyed: objects still alive at exit must not be torn down after the services
+    // their destructors might touch are gone.
+    static World* world = new World();
+    return *world;
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
@@ -105,6 +107,12 @@ void World::AttachComponent(GameObject* go, std::unique_ptr<Component> component
 // Brings a component's hooks in line with its state: Awake once the object is active, then
 // OnEnable/OnDisable as "enabled on an active object" turns on and off.
 void World::Refresh(Component* c) {
+    ++hookDepth_;
+    RefreshHooks(c);
+    --hookDepth_;
+}
+
+void World::RefreshHooks(Component* c) {
     GameObject* go = c->gameObject_;
     if (c->destroyHooksDone_ || go->destroyHooksDone_) return;
     if (!c->awoken_) {
@@ -206,9 +214,11 @@ void World::EndBuild() {
     for (auto& h : built) {
         if (Component* c = h.Get()) c->awaitingBuild_ = false;
     }
+    ++hookDepth_;
     for (auto& h : built) {
         if (Component* c = h.Get()) Refresh(c);
     }
+    --hookDepth_;
 }
 
 void World::MarkForDestroy(GameObject* go) {
@@ -246,14 +256,10 @@ void World::Unregister(Component* c) {
 }
 
 void World::DestroyComponentNow(Component* c) {
-    c->destroyHooksDone_ = true;
-    StopRoutines(c);
-    if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
-        c->OnDisable();
-    }
-    if (c->awoken_) c->OnDestroy();
-    StopRoutines(c);  // OnDestroy may have started one
+    ++hookDepth_;
+    DestroyComponentHooks(c);
+    --hookDepth_;
+    StopRoutines(c);  // a hook may have started one
     Unregister(c);
     c->lifetime_.reset();
     auto& list = c->gameObject_->components_;
@@ -261,8 +267,25 @@ void World::DestroyComponentNow(Component* c) {
     if (it != list.end()) list.erase(it);
 }
 
+void World::DestroyComponentHooks(Component* c) {
+    c->destroyHooksDone_ = true;
+    StopRoutines(c);
+    if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+}
+
 void World::TearDown(const std::vector<GameObject*>& roots) {
     if (roots.empty()) return;
+    ++hookDepth_;
+    TearDownHooks(roots);
+    --hookDepth_;
+    FreeSubtrees(roots);
+}
+
+void World::TearDownHooks(const std::vector<GameObject*>& roots) {
     // Hooks can add children to dying objects; keep going until a pass finds nothing new.
     for (;;) {
         std::vector<GameObject*> fresh;
@@ -299,6 +322,9 @@ void World::TearDown(const std::vector<GameObject*>& roots) {
             }
         }
     }
+}
+
+void World::FreeSubtrees(const std::vector<GameObject*>& roots) {
     const std::vector<GameObject*> all = CollectSubtrees(roots);
     const std::unordered_set<GameObject*> dying(all.begin(), all.end());
     for (GameObject* g : all) {

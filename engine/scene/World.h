@@ -35,6 +35,9 @@ public:
     void BeginBuild();
     void EndBuild();
     bool IsBuilding() const { return buildDepth_ > 0; }
+    // Inside a build or a creation/enable/disable hook: the objects on the caller's stack must
+    // not be torn down by a scene switch now.
+    bool IsBusy() const { return buildDepth_ > 0 || hookDepth_ > 0; }
 
     void MarkForDestroy(GameObject* go);
     void MarkForDestroy(Component* component);
@@ -66,10 +69,14 @@ public:
 private:
     World() = default;
     void Refresh(Component* component);
+    void RefreshHooks(Component* component);
     void PropagateActivity(GameObject* go);
     void StopRoutines(Component* component);
     void DestroyComponentNow(Component* component);
     void TearDown(const std::vector<GameObject*>& roots);
+    void TearDownHooks(const std::vector<GameObject*>& roots);
+    void FreeSubtrees(const std::vector<GameObject*>& roots);
+    void DestroyComponentHooks(Component* component);
     void Unregister(Component* component);
     void CompactComponents();
     void Broadcast(void (*call)(Component*, bool), bool value);
@@ -81,6 +88,7 @@ private:
     std::vector<Transform*> sceneRoots_;
     std::vector<Transform*> keptRoots_;
     int buildDepth_ = 0;
+    int hookDepth_ = 0;
     std::vector<Handle<Component>> awaitingAwake_;
     std::vector<Handle<Component>> startQueue_;
     std::vector<Handle<Object>> destroyQueue_;

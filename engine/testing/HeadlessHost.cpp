@@ -34,9 +34,7 @@ HeadlessHost::HeadlessHost(float frameTime) : clock_(std::make_shared<ManualCloc
     // Sound plays on the null device, which hears a frame's worth of audio at the end of each
     // frame: clips end and fades finish in step with the frames, and tests can read what played.
     AudioSystem::UseNullDevice();
-    app_->AddStageCallback(FrameStage::Present, [] {
-        if (NullAudioDevice* audio = AudioSystem::GetNullDevice()) audio->PumpSeconds(Time::UnscaledDeltaTime());
-    });
+    app_->AddStageCallback(FrameStage::Present, [] { AudioSystem::Update(Time::UnscaledDeltaTime()); });
 }
 
 HeadlessHost::~HeadlessHost() {

@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 
 namespace engine {
 
@@ -19,13 +20,21 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::SetTransition(Transition transition) {
     // Leave no look of the old transition behind.
-    if (Graphic* g = TargetGraphic()) g->SetTint(Color::White());
+    if (Graphic* g = TargetGraphic()) {
+        g->SetTint(Color::White());
+        if (auto* image = dynamic_cast<Image*>(g)) image->SetOverrideSprite(nullptr);
+    }
     transition_ = transition;
     ApplyState();
 }
 
 void Selectable::SetColors(const ColorBlock& colors) {
     colors_ = colors;
+    ApplyState();
+}
+
+void Selectable::SetSprites(const SpriteState& sprites) {
+    sprites_ = sprites;
     ApplyState();
 }
 
@@ -37,6 +46,7 @@ Graphic* Selectable::TargetGraphic() const {
 void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (Graphic* old = TargetGraphic(); old && old != graphic) {
         old->SetTint(Color::White());
+        if (auto* image = dynamic_cast<Image*>(old)) image->SetOverrideSprite(nullptr);
     }
     target_ = graphic;
     targetSet_ = true;
@@ -116,6 +126,16 @@ void Selectable::ApplyState() {
             case State::Pressed: graphic->SetTint(colors_.pressed); break;
             case State::Selected: graphic->SetTint(colors_.selected); break;
             case State::Disabled: graphic->SetTint(colors_.disabled); break;
+        }
+    } else if (transition_ == Transition::SpriteSwap) {
+        auto* image = dynamic_cast<Image*>(graphic);
+        if (!image) return;
+        switch (shown_) {
+            case State::Normal: image->SetOverrideSprite(nullptr); break;
+            case State::Highlighted: image->SetOverrideSprite(sprites_.highlighted); break;
+            case State::Pressed: image->SetOverrideSprite(sprites_.pressed); break;
+            case State::Selected: image->SetOverrideSprite(sprites_.selected); break;
+            case State::Disabled: image->SetOverrideSprite(sprites_.disabled); break;
         }
     }
 }

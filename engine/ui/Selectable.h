@@ -4,9 +4,8 @@
 // target graphic as a colour tint or a swapped sprite, and selection by pointer press.
 // A selectable takes input only while it is interactable, enabled, active and every canvas
 // group above it allows interaction.
-#include <memory>
-
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/ui/EventHandlers.h"
@@ -23,7 +22,7 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler {
 public:
-    enum class Transition { None, ColorTint };
+    enum class Transition { None, ColorTint, SpriteSwap };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
     struct ColorBlock {
@@ -33,6 +32,14 @@ public:
         Color selected{0.92f, 0.92f, 0.92f, 1.0f};
         Color disabled{0.6f, 0.6f, 0.6f, 0.6f};
     };
+    // Sprites for the states; an empty one shows the image's own sprite.
+    struct SpriteState {
+        SpritePtr highlighted;
+        SpritePtr pressed;
+        SpritePtr selected;
+        SpritePtr disabled;
+    };
+
     bool IsInteractableSelf() const { return interactable_; }
     void SetInteractable(bool interactable);
     // Own flag, enabled and active, and allowed by the canvas groups above.
@@ -42,6 +49,8 @@ public:
     void SetTransition(Transition transition);
     const ColorBlock& Colors() const { return colors_; }
     void SetColors(const ColorBlock& colors);
+    const SpriteState& Sprites() const { return sprites_; }
+    void SetSprites(const SpriteState& sprites);
 
     // The graphic showing the state; defaults to a graphic on the same object.
     Graphic* TargetGraphic() const;
@@ -73,6 +82,7 @@ private:
     bool interactable_ = true;
     Transition transition_ = Transition::ColorTint;
     ColorBlock colors_;
+    SpriteState sprites_;
     Handle<Graphic> target_;
     bool targetSet_ = false;
     bool hovered_ = false;

@@ -14,7 +14,8 @@ using velmora::ControllerEngine;
 using velmora::ObserverEngine;
 using Type = ControllerEngine::CONTROL_TYPE;
 using Pad = ControllerEngine::GAMEPAD_TYPE;
-using Lock = ControllerEngine::CursorLock;
+using Lock = engine::CursorLockMode;
+using engine::Cursor;
 
 namespace {
 
@@ -34,7 +35,8 @@ protected:
         SceneTest::SetUp();
         engine::Input::Reset();
         ControllerEngine::SetFullScreenQuery(nullptr);
-        ControllerEngine::SetCursorHook(nullptr);
+        Cursor::SetVisible(true);
+        Cursor::SetLockMode(Lock::None);
         engine::SceneManager::RegisterScene("ControllerTestScene", [] {});
         engine::SceneManager::LoadScene("ControllerTestScene");
         ObserverEngine::instance()->AddListener("CONTROLLERS", &recorder);
@@ -44,7 +46,8 @@ protected:
     void TearDown() override {
         engine::Input::Reset();
         ControllerEngine::SetFullScreenQuery(nullptr);
-        ControllerEngine::SetCursorHook(nullptr);
+        Cursor::SetVisible(true);
+        Cursor::SetLockMode(Lock::None);
         SceneTest::TearDown();
     }
     // The frame's input stage samples what was scripted, then the updates run.
@@ -71,8 +74,8 @@ protected:
 TEST_F(ControllerEngineTest, StartsUndeterminedWithAFreeCursor) {
     EXPECT_EQ(controller->activeControllerType(), Type::UNDETERMINED);
     EXPECT_EQ(controller->activeGamepadType(), Pad::OTHER);
-    EXPECT_TRUE(controller->CursorVisible());
-    EXPECT_EQ(controller->GetCursorLock(), Lock::NONE);
+    EXPECT_TRUE(Cursor::IsVisible());
+    EXPECT_EQ(Cursor::LockMode(), Lock::None);
     EXPECT_EQ(controller->AssignedJoystick(), -1);
     for (int i = 0; i < 3; ++i) Step();
     EXPECT_TRUE(recorder.changes.empty());
@@ -89,8 +92,6 @@ TEST_F(ControllerEngineTest, AKeySwitchesToMouseAndKeyboardOnceAndMoreKeysPostNo
 }
 
 TEST_F(ControllerEngineTest, APadPressSwitchesToGamepadAndAKeySwitchesBackInTheSameFrame) {
-    std::vector<std::pair<bool, Lock>> cursor;
-    ControllerEngine::SetCursorHook([&](bool visible, Lock lock) { cursor.emplace_back(visible, lock); });
     const int pad = ScriptedInput::ConnectJoystick(engine::PadType::PS4);
     Step();
     EXPECT_EQ(controller->activeControllerType(), Type::UNDETERMINED);
@@ -101,19 +102,31 @@ TEST_F(ControllerEngineTest, APadPressSwitchesToGamepadAndAKeySwitchesBackInTheS
     // Every pad is shown with the same button pictures.
     EXPECT_EQ(controller->activeGamepadType(), Pad::XBOX);
     EXPECT_EQ(controller->AssignedJoystick(), pad);
-    EXPECT_FALSE(controller->CursorVisible());
-    EXPECT_EQ(controller->GetCursorLock(), Lock::LOCKED);
-    ASSERT_FALSE(cursor.empty());
-    EXPECT_EQ(cursor.back(), std::make_pair(false, Lock::LOCKED));
+    EXPECT_FALSE(Cursor::IsVisible());
+    EXPECT_EQ(Cursor::LockMode(), Lock::Locked);
     ScriptedInput::ReleaseJoystickButton(pad, SDL_CONTROLLER_BUTTON_A);
     Step();
 
     ScriptedInput::PressKey(SDL_SCANCODE_SPACE);
     Step();
     EXPECT_EQ(controller->activeControllerType(), Type::MOUSE_AND_KEYBOARD);
-    EXPECT_TRUE(controller->CursorVisible());
+    EXPECT_TRUE(Cursor::IsVisible());
     EXPECT_EQ(recorder.changes, (std::vector<std::pair<Type, Pad>>{{Type::GAMEPAD, Pad::XBOX},
                                                                    {Type::MOUSE_AND_KEYBOARD, Pad::XBOX}}));
+}
+
+TEST_F(ControllerEngineTest, TapsShorterThanAFrameCountToo) {
+    const int pad = ScriptedInput::ConnectJoystick();
+    TapPad(pad);
+    ASSERT_EQ(controller->activeControllerType(), Type::GAMEPAD);
+    ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    Step();
+    EXPECT_EQ(controller->activeControllerType(), Type::MOUSE_AND_KEYBOARD);
+    TapPad(pad);
+    ScriptedInput::TapMouseButton(engine::MouseButton::Right);
+    Step();
+    EXPECT_EQ(controller->activeControllerType(), Type::MOUSE_AND_KEYBOARD);
+    EXPECT_EQ(recorder.changes.size(), 4u);
 }
 
 TEST_F(ControllerEngineTest, HeldKeysWinOverPadPresses) {
@@ -127,12 +140,16 @@ TEST_F(ControllerEngineTest, HeldKeysWinOverPadPresses) {
 }
 
 TEST_F(ControllerEngineTest, FullScreenConfinesTheMouseCursor) {
+    // Headless, the screen is never full screen.
+    TapKey();
+    EXPECT_EQ(Cursor::LockMode(), Lock::None);
+    TapPad(ScriptedInput::ConnectJoystick());
     ControllerEngine::SetFullScreenQuery([] { return true; });
     TapKey();
-    EXPECT_EQ(controller->GetCursorLock(), Lock::CONFINED);
+    EXPECT_EQ(Cursor::LockMode(), Lock::Confined);
     ControllerEngine::SetFullScreenQuery([] { return false; });
     TapKey();
-    EXPECT_EQ(controller->GetCursorLock(), Lock::NONE);
+    EXPECT_EQ(Cursor::LockMode(), Lock::None);
 }
 
 TEST_F(ControllerEngineTest, AssignFreeControllerTakesThePressedPad) {

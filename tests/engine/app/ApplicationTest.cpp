@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenManager.h"
@@ -114,6 +115,22 @@ TEST_F(FrameLoop, TimedDestroyWaitsForScaledTime) {
     EXPECT_TRUE(pausedHandle);
 }
 
+TEST_F(FrameLoop, ASwitchAskedForWhileRenderingWaitsForTheNextFrameEnd) {
+    engine::SceneManager::RegisterScene("render_from", [] { GameObject::Create("From"); });
+    engine::SceneManager::RegisterScene("render_to", [] { GameObject::Create("To"); });
+    host->LoadScene("render_from");
+    bool asked = false;
+    host->App().AddStageCallback(FrameStage::Render, [&] {
+        if (!asked) engine::SceneManager::LoadScene("render_to");
+        asked = true;
+    });
+    Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "render_from");
+    EXPECT_NE(GameObject::Find("From"), nullptr);
+    Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "render_to");
+}
+
 TEST_F(FrameLoop, RemovedCallbacksAndHandlersAreNotCalled) {
     int calls = 0;
     const int cb = host->App().AddStageCallback(FrameStage::Render, [&] { ++calls; });
@@ -189,6 +206,17 @@ TEST(ApplicationRun, SdlQuitEndsTheLoopAndRunsTheQuitHooks) {
     EXPECT_GE(IndexOf(scenetest::TheJournal(), "P:Quit"), 0);
     EXPECT_EQ(engine::World::Get().ObjectCount(), 0u);
     scenetest::TheJournal().clear();
+}
+
+TEST(ApplicationRun, AQuitAskedThroughThePlatformEndsTheLoopAfterThatFrame) {
+    Application app(std::make_unique<engine::NullBackend>());
+    int frames = 0;
+    app.AddStageCallback(FrameStage::Update, [&] {
+        if (++frames == 3) engine::Platform::RequestQuit();
+    });
+    EXPECT_EQ(app.Run(100), 0);
+    EXPECT_EQ(app.FramesRun(), 3);
+    engine::Platform::ClearQuitRequest();
 }
 
 TEST(ApplicationRun, StopsAfterTheAskedNumberOfFrames) {

@@ -274,6 +274,20 @@ TEST_F(AudioMixerTest, NullDeviceRecordsRequestsWithTheirParameters) {
     EXPECT_EQ(stops[0].voice, voice);
 }
 
+TEST_F(AudioMixerTest, NullDeviceKeepsItsRecordBounded) {
+    device.SetEventLimit(10);
+    for (int i = 0; i < 25; ++i) mixer.SetVolume(voice, static_cast<float>(i) / 100.0f);
+    ASSERT_LE(device.Events().size(), 10u);
+    ASSERT_GE(device.Events().size(), 5u);
+    EXPECT_FLOAT_EQ(device.Events().back().volume, 0.24f);  // the newest are kept
+    EXPECT_FLOAT_EQ(device.Events().front().volume,
+                    static_cast<float>(25 - device.Events().size()) / 100.0f);  // in order, none lost between
+    device.SetEventLimit(0);
+    EXPECT_TRUE(device.Events().empty());
+    mixer.Stop(voice);
+    EXPECT_TRUE(device.Events().empty());
+}
+
 TEST_F(AudioMixerTest, PumpSecondsAdvancesByThatMuchAudio) {
     mixer.Play(voice, Constant("c", 0.5f, 48000 * 3), 1.0f, 1.0f);
     device.PumpSeconds(1.5);

@@ -50,6 +50,20 @@ TEST_F(AudioSystemTest, UnknownDriverFallsBackToTheNullDeviceWithAWarning) {
     EXPECT_EQ(AudioSystem::GetNullDevice()->Plays().size(), 1u);
 }
 
+TEST_F(AudioSystemTest, UpdateMixesTheFramesTimeOnTheNullDevice) {
+    AudioSystem::UseNullDevice();
+    AudioMixer& mixer = AudioSystem::Mixer();
+    const int64_t before = mixer.FramesMixed();
+    mixer.Play(mixer.EffectVoice(0), audiotest::Constant("c", 0.5f, 4800));
+    AudioSystem::Update(0.05f);
+    EXPECT_EQ(mixer.FramesMixed() - before, 2400);
+    EXPECT_TRUE(mixer.IsPlaying(mixer.EffectVoice(0)));
+    AudioSystem::Update(0.05f);
+    EXPECT_FALSE(mixer.IsPlaying(mixer.EffectVoice(0)));
+    AudioSystem::Update(-1.0f);
+    EXPECT_EQ(mixer.FramesMixed() - before, 4800);
+}
+
 TEST_F(AudioSystemTest, DisabledSoundKeepsTheNullDevice) {
     LogCapture log;
     EXPECT_TRUE(AudioSystem::OpenOutput(false).IsNull());

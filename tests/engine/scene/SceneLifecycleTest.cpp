@@ -194,6 +194,25 @@ TEST_F(SceneLifecycle, LoadSceneCalledDuringAFrameSwitchesAtTheEndOfThatFrame) {
     EXPECT_NE(GameObject::Find("Other"), nullptr);
 }
 
+TEST_F(SceneLifecycle, LoadSceneFromACreationHookWaitsForTheBuildToFinish) {
+    SceneManager::RegisterScene("hook_target", [] { GameObject::Create("Target"); });
+    auto prefab = engine::Prefab::Register("test_scene_switcher", [](engine::Transform* parent) {
+        auto* root = GameObject::Create("Switcher", parent);
+        root->AddComponent<Probe>()->onAwake = [](Probe&) { SceneManager::LoadScene("hook_target"); };
+        GameObject::Create("Part", root)->AddComponent<Probe>();
+        return root;
+    });
+    GameObject* switcher = prefab.Instantiate();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->GetTransform()->ChildCount(), 1);
+    EXPECT_GE(IndexOf(journal(), "Part:Awake"), 0);
+    EXPECT_NE(SceneManager::ActiveSceneName(), "hook_target");
+    Frame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "hook_target");
+    EXPECT_NE(GameObject::Find("Target"), nullptr);
+    EXPECT_EQ(GameObject::Find("Switcher", true), nullptr);
+}
+
 TEST_F(SceneLifecycle, UnknownSceneIsLoggedAndNothingChanges) {
     engine::LogCapture log;
     SceneManager::RegisterScene("known", [] { GameObject::Create("Here"); });
@@ -232,6 +251,26 @@ TEST_F(SceneLifecycle, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "async_to");
     EXPECT_EQ(GameObject::Find("From", true), nullptr);
     EXPECT_NE(GameObject::Find("To"), nullptr);
+}
+
+TEST_F(SceneLifecycle, AsyncLoadAllowedFromTheStartSwitchesAtTheFirstFrameEndAndQueuedLoadsFollowInOrder) {
+    SceneManager::RegisterScene("queue_a", [] { GameObject::Create("A"); });
+    SceneManager::RegisterScene("queue_b", [] { GameObject::Create("B"); });
+    std::vector<std::string> loaded;
+    const int listener = SceneManager::AddSceneLoadedListener([&](const std::string& name) { loaded.push_back(name); });
+    auto first = SceneManager::LoadSceneAsync("queue_a");
+    first->SetAllowSceneActivation(false);
+    auto second = SceneManager::LoadSceneAsync("queue_b");
+    Frames(2);
+    // The held load blocks the one behind it.
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(second->IsDone());
+    first->SetAllowSceneActivation(true);
+    Frame();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"queue_a", "queue_b"}));
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "queue_b");
+    SceneManager::RemoveSceneLoadedListener(listener);
 }
 
 TEST_F(SceneLifecycle, FindObjectOfTypeSeesOnlyActiveObjectsUnlessAsked) {

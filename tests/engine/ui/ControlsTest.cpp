@@ -2,6 +2,10 @@
 
 #include <vector>
 
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiTestSupport.h"
@@ -9,6 +13,7 @@
 using engine::Canvas;
 using engine::Slider;
 using engine::Toggle;
+using engine::Vector2;
 
 namespace {
 
@@ -107,4 +112,30 @@ TEST_F(ControlsTest, SliderFollowsPressAndDragAndMovesItsFillAndHandle) {
     slider->SetValue(1);
     EXPECT_FLOAT_EQ(fill->WorldRect().x, 250);
     EXPECT_FLOAT_EQ(fill->WorldRect().width, 50);
+}
+
+TEST_F(ControlsTest, SpriteSwapShowsTheStateSpriteAndFallsBackToTheOwnOne) {
+    engine::NullRenderDevice device;
+    auto texture = device.CreateTexture(4, 4);
+    auto sprite = [&](const char* name) { return std::make_shared<engine::Sprite>(name, texture, engine::RectF{0, 0, 4, 4}, Vector2{4, 4}); };
+    auto normal = sprite("normal");
+    auto hover = sprite("hover");
+    auto down = sprite("down");
+    auto rect = uitest::Rect("Button", canvas->GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 50});
+    auto* image = rect->GetGameObject()->AddComponent<engine::Image>();
+    image->SetSprite(normal);
+    auto* button = rect->GetGameObject()->AddComponent<engine::Button>();
+    button->SetTransition(engine::Selectable::Transition::SpriteSwap);
+    button->SetSprites({hover, down, nullptr, nullptr});
+
+    Pointer({50, 25}, false);
+    EXPECT_EQ(image->ActiveSprite(), hover);
+    Pointer({50, 25}, true);
+    EXPECT_EQ(image->ActiveSprite(), down);
+    Pointer({500, 500}, false);
+    // Selected has no sprite of its own: the image's sprite shows.
+    EXPECT_EQ(button->CurrentState(), engine::Selectable::State::Selected);
+    EXPECT_EQ(image->ActiveSprite(), normal);
+    EXPECT_EQ(image->GetSprite(), normal);  // the own sprite is never replaced
+    EXPECT_EQ(image->Tint(), engine::Color::White());  // no colour tint with sprite swap
 }
