@@ -22,6 +22,15 @@ bool IsConnected(int32_t joystickId) {
     return std::find(ids.begin(), ids.end(), joystickId) != ids.end();
 }
 
+// A key or button held, or pressed and let go again since the last frame (a quick tap counts).
+bool KeyboardOrMouseUsed() {
+    if (engine::Input::AnyKeyOrMouseButtonHeld() || engine::Input::AnyKeyPressed()) return true;
+    for (int b = 0; b < engine::kMouseButtonCount; ++b) {
+        if (engine::Input::GetMouseButtonDown(static_cast<engine::MouseButton>(b))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ControllerEngine::SetFullScreenQuery(std::function<bool()> query) { FullScreenQuery() = std::move(query); }
@@ -61,7 +70,7 @@ int32_t ControllerEngine::AssignedJoystick(int32_t player) const {
 
 void ControllerEngine::PollForControllerChange(int32_t player) {
     if (!ValidPlayer(player)) return;
-    if (engine::Input::AnyKeyOrMouseButtonHeld()) {
+    if (KeyboardOrMouseUsed()) {
         AssignNewControlType(player, CONTROL_TYPE::MOUSE_AND_KEYBOARD);
         FreeCursor();
         return;

@@ -137,6 +137,9 @@ bool TranslationHandler::LoadLines(const std::filesystem::path& file, bool repla
         return false;
     }
     const pugi::xml_node root = doc.Document().child("lang");
+    if (!root && reportFailures) {
+        engine::Log::Error("TranslationHandler.SetLanguage - " + file.string() + " has no lang root element");
+    }
     std::vector<pugi::xml_node> lines;
     CollectLines(root, lines);
     for (const pugi::xml_node& line : lines) {

@@ -138,9 +138,11 @@ void Application::RunFrame() {
     SceneManager::ProcessPendingLoads();
     RunStage(FrameStage::Destruction);
 
-    SceneManager::SetInFrame(false);
+    // Still "in frame": a switch asked for while drawing waits for the next frame's end rather
+    // than pulling objects out from under the renderer.
     RunStage(FrameStage::Render);
     RunStage(FrameStage::Present);
+    SceneManager::SetInFrame(false);
     ++framesRun_;
     WaitForFrameCap(frameStart);
 }

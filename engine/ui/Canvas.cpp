@@ -6,6 +6,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -119,6 +120,7 @@ void Canvas::OnEnable() {
     enableSequence_ = ++nextEnableSequence;
     Registry().push_back(this);
     Refresh();
+    UiSystem::EnsureInstalled();
 }
 
 void Canvas::OnDisable() {

@@ -1,6 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/app/Application.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
@@ -11,6 +13,24 @@
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine {
+
+namespace {
+Application* installedIn = nullptr;
+int overlayId = 0;
+}  // namespace
+
+void UiSystem::EnsureInstalled() {
+    if (overlayId == 0) overlayId = RenderSystem::AddOverlay(kOverlayOrder, [](RenderDevice& device) { Render(device); });
+    Application* app = Application::Current();
+    if (!app || app == installedIn) return;
+    installedIn = app;
+    app->AddStageCallback(FrameStage::Input, [] { ProcessInput(); });
+    // A later application may be made at the same address; forget this one when it goes.
+    app->AddShutdownCallback([] {
+        installedIn = nullptr;
+        EventSystem::Current().Reset();
+    });
+}
 
 void UiSystem::Refresh(const RenderDevice& device) {
     const SizeI size = device.OutputSize();

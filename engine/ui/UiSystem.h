@@ -9,6 +9,14 @@ class Canvas;
 
 class UiSystem {
 public:
+    // Draw order of the canvases among the render stage's overlays.
+    static constexpr int kOverlayOrder = 100;
+
+    // Puts the two steps into the running application's frame (its input stage) and the render
+    // stage's overlays. Every enabled canvas calls it, so a scene with a canvas needs nothing
+    // more; calling it again does nothing until that application shuts down.
+    static void EnsureInstalled();
+
     static void ProcessInput();
     static void Render(RenderDevice& device);
     // Fits every canvas to the device's output and runs the layout (the two steps above do it).

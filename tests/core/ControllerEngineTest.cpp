@@ -115,6 +115,20 @@ TEST_F(ControllerEngineTest, APadPressSwitchesToGamepadAndAKeySwitchesBackInTheS
                                                                    {Type::MOUSE_AND_KEYBOARD, Pad::XBOX}}));
 }
 
+TEST_F(ControllerEngineTest, TapsShorterThanAFrameCountToo) {
+    const int pad = ScriptedInput::ConnectJoystick();
+    TapPad(pad);
+    ASSERT_EQ(controller->activeControllerType(), Type::GAMEPAD);
+    ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    Step();
+    EXPECT_EQ(controller->activeControllerType(), Type::MOUSE_AND_KEYBOARD);
+    TapPad(pad);
+    ScriptedInput::TapMouseButton(engine::MouseButton::Right);
+    Step();
+    EXPECT_EQ(controller->activeControllerType(), Type::MOUSE_AND_KEYBOARD);
+    EXPECT_EQ(recorder.changes.size(), 4u);
+}
+
 TEST_F(ControllerEngineTest, HeldKeysWinOverPadPresses) {
     const int pad = ScriptedInput::ConnectJoystick();
     ScriptedInput::PressKey(SDL_SCANCODE_W);

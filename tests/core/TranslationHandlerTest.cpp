@@ -157,6 +157,24 @@ TEST_F(TranslationHandlerTest, MissingOrUnreadableFilesLeaveKeysShowingAsThemsel
     EXPECT_EQ(handler().Size(), 0u);
 }
 
+TEST_F(TranslationHandlerTest, AFileWithAnotherRootLoadsNothingAndSaysSo) {
+    const fs::path file = Write("wrong-root.xml", "<language><line key=\"hello\">Hi</line></language>");
+    engine::LogCapture log;
+    handler().SetLanguage("en", file);
+    EXPECT_EQ(handler().Size(), 0u);
+    EXPECT_TRUE(log.Contains("has no lang root element"));
+}
+
+TEST_F(TranslationHandlerTest, TheGamesEnglishFileLoadsWithoutBrokenLines) {
+    // Several areas add lines to this file; a key added twice in a merge shows up here.
+    engine::LogCapture log;
+    handler().SetLanguage("en", savedFolder_ / "language/en.xml");
+    EXPECT_GT(handler().Size(), 0u);
+    for (const auto& line : log.Lines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+}
+
 TEST_F(TranslationHandlerTest, OverrideFileForcesEnglishAndReplacesTheResource) {
     handler().SetLanguage("pt_br");
     const fs::path file = Write("experimental.xml", "<lang><line key=\"only_here\">Trial text</line></lang>");

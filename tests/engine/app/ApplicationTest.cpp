@@ -115,6 +115,22 @@ TEST_F(FrameLoop, TimedDestroyWaitsForScaledTime) {
     EXPECT_TRUE(pausedHandle);
 }
 
+TEST_F(FrameLoop, ASwitchAskedForWhileRenderingWaitsForTheNextFrameEnd) {
+    engine::SceneManager::RegisterScene("render_from", [] { GameObject::Create("From"); });
+    engine::SceneManager::RegisterScene("render_to", [] { GameObject::Create("To"); });
+    host->LoadScene("render_from");
+    bool asked = false;
+    host->App().AddStageCallback(FrameStage::Render, [&] {
+        if (!asked) engine::SceneManager::LoadScene("render_to");
+        asked = true;
+    });
+    Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "render_from");
+    EXPECT_NE(GameObject::Find("From"), nullptr);
+    Frame();
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "render_to");
+}
+
 TEST_F(FrameLoop, RemovedCallbacksAndHandlersAreNotCalled) {
     int calls = 0;
     const int cb = host->App().AddStageCallback(FrameStage::Render, [&] { ++calls; });

@@ -253,6 +253,26 @@ TEST_F(SceneLifecycle, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_NE(GameObject::Find("To"), nullptr);
 }
 
+TEST_F(SceneLifecycle, AsyncLoadAllowedFromTheStartSwitchesAtTheFirstFrameEndAndQueuedLoadsFollowInOrder) {
+    SceneManager::RegisterScene("queue_a", [] { GameObject::Create("A"); });
+    SceneManager::RegisterScene("queue_b", [] { GameObject::Create("B"); });
+    std::vector<std::string> loaded;
+    const int listener = SceneManager::AddSceneLoadedListener([&](const std::string& name) { loaded.push_back(name); });
+    auto first = SceneManager::LoadSceneAsync("queue_a");
+    first->SetAllowSceneActivation(false);
+    auto second = SceneManager::LoadSceneAsync("queue_b");
+    Frames(2);
+    // The held load blocks the one behind it.
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_FALSE(second->IsDone());
+    first->SetAllowSceneActivation(true);
+    Frame();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"queue_a", "queue_b"}));
+    EXPECT_TRUE(second->IsDone());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "queue_b");
+    SceneManager::RemoveSceneLoadedListener(listener);
+}
+
 TEST_F(SceneLifecycle, FindObjectOfTypeSeesOnlyActiveObjectsUnlessAsked) {
     auto* hidden = GameObject::Create("Hidden");
     hidden->AddComponent<Partner>();

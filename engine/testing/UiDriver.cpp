@@ -1,0 +1,84 @@
+#include "engine/testing/UiDriver.h"
+
+#include <string>
+
+#include "engine/input/ScriptedInput.h"
+#include "engine/platform/Log.h"
+#include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+// The object's centre in UI screen space, when it is an active UI object.
+std::optional<Vector2> UiCentre(GameObject* go) {
+    if (!go || !go->IsActiveInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const RectTransform*>(go->GetTransform());
+    if (!rect) return std::nullopt;
+    return rect->WorldRect().Center();
+}
+
+}  // namespace
+
+UiDriver::UiDriver(HeadlessHost& host) : host_(host) { UiSystem::EnsureInstalled(); }
+
+std::optional<Vector2> UiDriver::WindowPointOf(std::string_view path) const {
+    const auto centre = UiCentre(host_.Find(path));
+    if (!centre) return std::nullopt;
+    return Vector2{centre->x, Canvas::ScreenSize().y - centre->y};
+}
+
+GameObject* UiDriver::TopmostAt(std::string_view path) const {
+    const auto centre = UiCentre(host_.Find(path));
+    return centre ? EventSystem::Current().Raycast(*centre) : nullptr;
+}
+
+bool UiDriver::MoveOver(std::string_view path, const char* action) {
+    GameObject* go = host_.Find(path);
+    const auto centre = UiCentre(go);
+    if (!centre) {
+        Log::Warning(std::string("UiDriver.") + action + " - no active UI object at " + std::string(path));
+        return false;
+    }
+    // The target itself or something inside it must be what the pointer hits.
+    GameObject* top = EventSystem::Current().Raycast(*centre);
+    if (!top || !(top == go || top->GetTransform()->IsChildOf(go->GetTransform()))) {
+        Log::Warning(std::string("UiDriver.") + action + " - " + std::string(path) + " is covered by " +
+                     (top ? top->Name() : std::string("nothing that takes the pointer")));
+        return false;
+    }
+    ScriptedInput::MoveMouse(centre->x, Canvas::ScreenSize().y - centre->y);
+    host_.Step(1);
+    return true;
+}
+
+bool UiDriver::Hover(std::string_view path) { return MoveOver(path, "Hover"); }
+
+bool UiDriver::Click(std::string_view path) {
+    if (!MoveOver(path, "Click")) return false;
+    ScriptedInput::PressMouseButton(MouseButton::Left);
+    host_.Step(1);
+    ScriptedInput::ReleaseMouseButton(MouseButton::Left);
+    host_.Step(1);
+    return true;
+}
+
+Label* UiDriver::FindLabel(std::string_view path) const {
+    GameObject* go = host_.Find(path);
+    if (!go) return nullptr;
+    if (Label* own = go->GetComponent<Label>()) return own;
+    return go->GetComponentInChildren<Label>(true);
+}
+
+std::optional<std::string> UiDriver::LabelText(std::string_view path) const {
+    const Label* label = FindLabel(path);
+    if (!label) return std::nullopt;
+    return label->Text();
+}
+
+}  // namespace engine
