@@ -336,6 +336,29 @@ TEST_P(OffscreenTest, TurnedQuadsCoverTheirTurnedShape) {
     ExpectNear(At(f, {64, 48}, 47, 24), {0, 0, 0, 255}, 0, "past the tip");
 }
 
+TEST_P(OffscreenTest, HalfTransparentQuadsBlendEveryPixelOnce) {
+    // The diagonal between a quad's two triangles must be neither skipped nor blended twice.
+    device->BeginFrame(Color::Black());
+    Quad q;
+    q.corners = RenderDevice::RectCorners({12.3f, 6.7f, 40.0f, 30.0f}, 17.0f);
+    q.color = Color(1, 1, 1, 0.5f);
+    device->DrawQuad(q);
+    // A quad folded into a triangle (last two corners equal), as radial fills make them.
+    Quad tri;
+    tri.corners = {PointF{2, 2}, PointF{10, 2}, PointF{10, 10}, PointF{10, 10}};
+    tri.color = Color::White();
+    device->DrawQuad(tri);
+    device->EndFrame();
+    const auto f = Frame();
+    for (int y = 16; y < 30; ++y) {
+        for (int x = 24; x < 42; ++x) {
+            ASSERT_NEAR(At(f, {64, 48}, x, y).r, 128, 1) << x << "," << y;
+        }
+    }
+    ExpectNear(At(f, {64, 48}, 8, 4), {255, 255, 255, 255}, 0, "inside the triangle");
+    ExpectNear(At(f, {64, 48}, 3, 8), {0, 0, 0, 255}, 0, "the folded-away half");
+}
+
 TEST_P(OffscreenTest, ClipRectangleLimitsPixels) {
     device->BeginFrame(Color::Black());
     device->PushClip({10, 10, 20, 20});
