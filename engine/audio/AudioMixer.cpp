@@ -148,6 +148,9 @@ VoiceId AudioMixer::PlayEffect(AudioClipPtr clip, float volume, float pitch) {
 void AudioMixer::Play(VoiceId voice) {
     Change(voice, AudioEvent::Type::Play, [](Voice& v) {
         if (!v.clip || v.clip->Frames() == 0) return false;
+        // A fade left from the last play (with its stop) must not cut the new one short.
+        v.fadeFramesLeft = 0;
+        v.stopAfterFade = false;
         Rewind(v);
         v.playing = true;
         return true;
