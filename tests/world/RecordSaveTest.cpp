@@ -11,6 +11,7 @@
 #include "engine/io/BinaryWriter.h"
 #include "tests/world/WorldFixture.h"
 #include "world/IslandTileStructFactory.h"
+#include "world/goals/MultipleConditions.h"
 #include "world/records/AlchemistTileStruct.h"
 #include "world/records/AppleGathererTileStruct.h"
 #include "world/records/BankTileStruct.h"
@@ -628,15 +629,24 @@ TEST_F(IslandBlockTest, DuplicateIslandIdsKeepTheFirstAndBadCapitalsFail) {
     }
 }
 
-TEST_F(IslandBlockTest, MapBlockWithAGoalIsRefusedUntilGoalsCanBeRead) {
+TEST_F(IslandBlockTest, MapBlockKeepsItsGoal) {
+    auto campaign = std::make_shared<MultipleConditions>(4);
+    campaign->progress = 2;
+    map->gamemodeSettings.wincondition = campaign;
+    map->gamemodeSettings.extraBig = true;
     engine::BinaryWriter w;
-    w.WriteInt32(1);
-    w.WriteInt32(1);
-    w.WriteInt32(0);
-    w.WriteBool(true);
-    w.WriteInt32(1);
+    map->Save(w);
     engine::BinaryReader r(w.Bytes());
-    EXPECT_THROW(GameMap(r, CURRENT), engine::ReadError);
+    GameMap loaded(r, CURRENT);
+    EXPECT_EQ(r.Remaining(), 0u);
+    EXPECT_FALSE(loaded.gamemodeSettings.extraBig);
+    ASSERT_NE(loaded.gamemodeSettings.wincondition, nullptr);
+    EXPECT_EQ(loaded.GetGoalType(), SessionMap::GOAL_STORY_CAMPAIGN_MULTIPLE);
+    EXPECT_EQ(loaded.gamemodeSettings.wincondition->progress, 2);
+    EXPECT_EQ(loaded.GetWinconditionList().size(), 5u);
+    engine::BinaryWriter again;
+    loaded.Save(again);
+    EXPECT_EQ(again.Bytes(), w.Bytes());
 }
 
 }  // namespace
