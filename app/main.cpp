@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
@@ -42,6 +43,7 @@ void PrintHelp() {
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
         "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
+        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)\n"
         "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
@@ -51,6 +53,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string scene = kStartScene;
+    bool ownRasteriser = false;
     int width = 1920;
     int height = 1080;
     std::string exportSounds;
@@ -78,7 +81,7 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--size") {
+        } else if (arg == "--screenshot" || arg == "--scene" || arg == "--size" || arg == "--offscreen") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
                 return false;
@@ -86,6 +89,13 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             const std::string value = argv[++i];
             if (arg == "--screenshot") options.screenshot = value;
             if (arg == "--scene") options.scene = value;
+            if (arg == "--offscreen") {
+                if (value != "sdl" && value != "software") {
+                    std::fprintf(stderr, "velmora: --offscreen is sdl or software, not \"%s\"\n", value.c_str());
+                    return false;
+                }
+                options.ownRasteriser = value == "software";
+            }
             if (arg == "--size" && !ParseSize(value, options.width, options.height)) {
                 std::fprintf(stderr, "velmora: --size wants WIDTHxHEIGHT, like 1280x720, not \"%s\"\n", value.c_str());
                 return false;
@@ -128,7 +138,12 @@ void RegisterScenes() {
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
 // last frame as PNG.
 int RunScreenshot(const Options& options) {
-    auto device = engine::SdlRenderDevice::Offscreen({options.width, options.height});
+    std::unique_ptr<engine::RenderDevice> device;
+    if (options.ownRasteriser) {
+        device = std::make_unique<engine::SoftwareRenderDevice>(engine::SizeI{options.width, options.height});
+    } else {
+        device = engine::SdlRenderDevice::Offscreen({options.width, options.height});
+    }
     if (!device) return 1;
     engine::Graphics::SetDevice(device.get());
     int result = 1;

@@ -41,6 +41,8 @@ protected:
     // Device hooks: push the given rows of Pixels() to the native texture / apply the filter.
     virtual void Upload(int x, int y, int w, int h) = 0;
     virtual void ApplyFilter() {}
+    // Called before the pixels change, while Pixels() still holds the old ones.
+    virtual void BeforeChange() {}
     std::vector<uint8_t>& MutablePixels() { return pixels_; }
 
 private:

@@ -142,6 +142,7 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <typename T>
 T* GameObject::GetComponent() const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
     for (const auto& c : components_) {
         if (c->IsDestroyPending()) continue;
         if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
@@ -151,6 +152,7 @@ T* GameObject::GetComponent() const {
 
 template <typename T>
 std::vector<T*> GameObject::GetComponents() const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
     std::vector<T*> found;
     for (const auto& c : components_) {
         if (c->IsDestroyPending()) continue;
@@ -176,6 +178,7 @@ bool GameObject::VisitInChildren(bool includeInactive, Visit&& visit) const {
 
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
     T* found = nullptr;
     VisitInChildren<T>(includeInactive, [&](T* c) {
         found = c;
@@ -186,6 +189,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
     std::vector<T*> found;
     VisitInChildren<T>(includeInactive, [&](T* c) {
         found.push_back(c);
@@ -196,6 +200,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 
 template <typename T>
 T* GameObject::GetComponentInParent() const {
+    static_assert(std::is_base_of_v<Component, T>, "components are looked up by a Component type");
     for (const Transform* t = transform_; t; t = detail::ParentOf(t)) {
         if (T* c = detail::GameObjectOf(t)->template GetComponent<T>()) return c;
     }

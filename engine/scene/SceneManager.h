@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/AsyncOperation.h"
@@ -69,6 +70,7 @@ private:
 
 template <typename T>
 T* SceneManager::FindObjectOfType(bool includeInactive) {
+    static_assert(std::is_base_of_v<Component, T>, "FindObjectOfType looks for a Component type");
     for (Component* c : World::Get().Components()) {
         if (!Matches(c, includeInactive)) continue;
         if (auto* typed = dynamic_cast<T*>(c)) return typed;
@@ -78,6 +80,7 @@ T* SceneManager::FindObjectOfType(bool includeInactive) {
 
 template <typename T>
 std::vector<T*> SceneManager::FindObjectsOfType(bool includeInactive) {
+    static_assert(std::is_base_of_v<Component, T>, "FindObjectOfType looks for a Component type");
     std::vector<T*> found;
     for (Component* c : World::Get().Components()) {
         if (!Matches(c, includeInactive)) continue;

@@ -7,6 +7,9 @@
 // It runs at once up to its first co_await, then resumes in the frame's routine stage. It can
 // wait for scaled or real seconds, the next frame, a condition, or another routine
 // (co_await Other() runs Other to its end first).
+// A routine keeps its parameters (copied into its frame) but not a lambda's captures: the lambda
+// object is gone after the call, so write routines as functions or capture-less lambdas taking
+// what they need as parameters, and hold objects by Handle when they may die meanwhile.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

@@ -4,17 +4,26 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/EventTrigger.h"
 
 namespace engine {
 
 class EventDispatch {
 public:
+    // Whether this component takes events of handler interface H now.
+    template <typename H>
+    static bool Takes(const Component& c) {
+        if (c.IsDestroyPending() || !c.IsActiveAndEnabled() || !dynamic_cast<const H*>(&c)) return false;
+        const auto* trigger = dynamic_cast<const EventTrigger*>(&c);
+        return !trigger || trigger->Wants<H>();
+    }
+
     // Whether the object has an enabled component implementing H.
     template <typename H>
     static bool Handles(const GameObject* object) {
         if (!object || !object->IsActiveInHierarchy()) return false;
         for (const auto& c : object->Components()) {
-            if (!c->IsDestroyPending() && c->IsActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+            if (Takes<H>(*c)) return true;
         }
         return false;
     }
@@ -35,8 +44,7 @@ public:
         if (!object) return false;
         std::vector<H*> handlers;
         for (const auto& c : object->Components()) {
-            if (c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back(h);
+            if (Takes<H>(*c)) handlers.push_back(dynamic_cast<H*>(c.get()));
         }
         // Handlers found first: one may add or remove components while handling.
         for (H* h : handlers) call(*h);

@@ -75,7 +75,14 @@ void Image::DrawPart(UiDrawContext& context, const UiRect& local, const Sprite* 
                      Vector2 toFraction) {
     if (local.Empty()) return;
     const RectTransform* rt = GetRectTransform();
-    const auto map = [&](float x, float y) { return context.ToDevice(rt->TransformPoint(Vector3(x, y, 0.0f)).XY()); };
+    // Unturned pictures land on whole pixels: pieces of a nine-slice panel then share their
+    // edges exactly, with no hairline seams at fractional canvas scales.
+    const bool snap = rt->Rotation() == 0.0f;
+    const auto map = [&](float x, float y) {
+        PointF p = context.ToDevice(rt->TransformPoint(Vector3(x, y, 0.0f)).XY());
+        if (snap) p = {std::nearbyint(p.x), std::nearbyint(p.y)};
+        return p;
+    };
     Quad quad = BaseQuad(context);
     quad.corners = {map(local.x, local.YMax()), map(local.XMax(), local.YMax()), map(local.XMax(), local.y),
                     map(local.x, local.y)};

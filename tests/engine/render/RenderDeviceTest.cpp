@@ -6,6 +6,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SoftwareRenderDevice.h"
 
 namespace engine {
 namespace {
@@ -184,12 +185,18 @@ TEST(TextureTest, RuntimeUpdateReplacesPixelsAndRejectsWrongSizes) {
     EXPECT_EQ(log.Lines().size(), 2u);
 }
 
-class OffscreenTest : public ::testing::Test {
+// Both devices that keep pixels must draw the same pictures.
+enum class Offscreen { Sdl, Software };
+
+class OffscreenTest : public ::testing::TestWithParam<Offscreen> {
 protected:
     void SetUp() override {
-        device = SdlRenderDevice::Offscreen({64, 48});
+        if (GetParam() == Offscreen::Sdl) {
+            device = SdlRenderDevice::Offscreen({64, 48});
+        } else {
+            device = std::make_unique<SoftwareRenderDevice>(SizeI{64, 48});
+        }
         ASSERT_TRUE(device);
-        ASSERT_TRUE(device->IsOffscreen());
         EXPECT_EQ(device->OutputSize(), (SizeI{64, 48}));
     }
     std::vector<uint8_t> Frame() {
@@ -199,10 +206,13 @@ protected:
         EXPECT_EQ(size, (SizeI{64, 48}));
         return rgba;
     }
-    std::unique_ptr<SdlRenderDevice> device;
+    std::unique_ptr<RenderDevice> device;
 };
 
-TEST_F(OffscreenTest, OneColorStrengthBlendsTowardTheFlatColourKeepingAlpha) {
+INSTANTIATE_TEST_SUITE_P(Devices, OffscreenTest, ::testing::Values(Offscreen::Sdl, Offscreen::Software),
+                         [](const auto& info) { return info.param == Offscreen::Sdl ? "Sdl" : "Software"; });
+
+TEST_P(OffscreenTest, OneColorStrengthBlendsTowardTheFlatColourKeepingAlpha) {
     auto opaque = device->CreateTexture(8, 8, Solid(8, 8, 200, 40, 40, 255));
     auto half = device->CreateTexture(8, 8, Solid(8, 8, 200, 40, 40, 128));
     ASSERT_TRUE(opaque && half);
@@ -235,7 +245,7 @@ TEST_F(OffscreenTest, OneColorStrengthBlendsTowardTheFlatColourKeepingAlpha) {
     }
 }
 
-TEST_F(OffscreenTest, OneColorUsesTheGivenColourAndTheColourMultiply) {
+TEST_P(OffscreenTest, OneColorUsesTheGivenColourAndTheColourMultiply) {
     auto white = device->CreateTexture(4, 4, Solid(4, 4, 255, 255, 255, 255));
     Quad q;
     q.texture = white.get();
@@ -249,7 +259,7 @@ TEST_F(OffscreenTest, OneColorUsesTheGivenColourAndTheColourMultiply) {
     ExpectNear(At(Frame(), {64, 48}, 8, 8), {64, 191, 0, 255}, 3, "green toward red by a quarter");
 }
 
-TEST_F(OffscreenTest, RuntimeTextureUpdateShowsInTheNextFrame) {
+TEST_P(OffscreenTest, RuntimeTextureUpdateShowsInTheNextFrame) {
     auto fog = device->CreateTexture(2, 2, Solid(2, 2, 255, 0, 0, 255), TextureFilter::Point);
     ASSERT_TRUE(fog);
     auto draw = [&] {
@@ -267,7 +277,23 @@ TEST_F(OffscreenTest, RuntimeTextureUpdateShowsInTheNextFrame) {
     ExpectNear(At(after, {64, 48}, 4, 4), {255, 0, 0, 255}, 0, "kept quarter");
 }
 
-TEST_F(OffscreenTest, UvBeyondOneRepeatsTheTexture) {
+TEST_P(OffscreenTest, DrawsKeepThePixelsTheirTextureHadWhenDrawn) {
+    auto changing = device->CreateTexture(2, 2, Solid(2, 2, 255, 0, 0, 255));
+    auto doomed = device->CreateTexture(2, 2, Solid(2, 2, 0, 0, 255, 255));
+    device->BeginFrame(Color::Black());
+    device->DrawTexture(*changing, {0, 0, 10, 10});
+    device->DrawTexture(*doomed, {40, 0, 10, 10});
+    ASSERT_TRUE(changing->Update(Solid(2, 2, 0, 255, 0, 255)));
+    device->DrawTexture(*changing, {20, 0, 10, 10});
+    doomed.reset();  // freed while its draw may still be waiting
+    device->EndFrame();
+    const auto f = Frame();
+    ExpectNear(At(f, {64, 48}, 5, 5), {255, 0, 0, 255}, 0, "drawn before the update");
+    ExpectNear(At(f, {64, 48}, 25, 5), {0, 255, 0, 255}, 0, "drawn after the update");
+    ExpectNear(At(f, {64, 48}, 45, 5), {0, 0, 255, 255}, 0, "texture freed after drawing");
+}
+
+TEST_P(OffscreenTest, UvBeyondOneRepeatsTheTexture) {
     std::vector<uint8_t> px = {255, 0, 0, 255, 0, 255, 0, 255};  // red | green
     auto stripes = device->CreateTexture(2, 1, px, TextureFilter::Point);
     Quad q;
@@ -291,7 +317,26 @@ TEST_F(OffscreenTest, UvBeyondOneRepeatsTheTexture) {
     ExpectNear(At(f, {64, 48}, 15, 25), {255, 0, 0, 255}, 0, "flipped, right");
 }
 
-TEST_F(OffscreenTest, ClipRectangleLimitsPixels) {
+TEST_P(OffscreenTest, TurnedQuadsCoverTheirTurnedShape) {
+    auto white = device->CreateTexture(4, 4, Solid(4, 4, 255, 255, 255, 255));
+    device->BeginFrame(Color::Black());
+    // A 20x20 square turned 45 degrees about its centre (32, 24): a diamond reaching 14 pixels
+    // out along the axes and leaving the old corners empty.
+    Quad q;
+    q.texture = white.get();
+    q.corners = RenderDevice::RectCorners({22, 14, 20, 20}, 45.0f);
+    device->DrawQuad(q);
+    device->EndFrame();
+    const auto f = Frame();
+    ExpectNear(At(f, {64, 48}, 32, 24), {255, 255, 255, 255}, 0, "centre");
+    ExpectNear(At(f, {64, 48}, 44, 24), {255, 255, 255, 255}, 0, "right tip");
+    ExpectNear(At(f, {64, 48}, 32, 12), {255, 255, 255, 255}, 0, "top tip");
+    ExpectNear(At(f, {64, 48}, 23, 15), {0, 0, 0, 255}, 0, "old top-left corner");
+    ExpectNear(At(f, {64, 48}, 41, 33), {0, 0, 0, 255}, 0, "old bottom-right corner");
+    ExpectNear(At(f, {64, 48}, 47, 24), {0, 0, 0, 255}, 0, "past the tip");
+}
+
+TEST_P(OffscreenTest, ClipRectangleLimitsPixels) {
     device->BeginFrame(Color::Black());
     device->PushClip({10, 10, 20, 20});
     device->DrawRect({0, 0, 64, 48}, Color::White());

@@ -273,3 +273,25 @@ TEST_F(EventSystemTest, UpdateReadsTheMouseWithYFlippedToUiSpace) {
     EXPECT_NEAR(EventSystem::Current().PointerPosition().y, 125.0f, 0.001f);
     engine::Input::Reset();
 }
+
+TEST_F(EventSystemTest, HoverOnlyTriggersDoNotSwallowClicksAndDrags) {
+    auto* viewport = uitest::Panel("View", canvas->GetGameObject(), {0, 0}, {300, 300});
+    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
+    auto* content = uitest::Rect("Content", viewport->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
+    scroll->SetContent(content);
+    auto* row = uitest::Panel("Row", content, {0, 900}, {300, 100});
+    auto* hint = row->GetGameObject()->AddComponent<EventTrigger>();
+    int hovers = 0;
+    hint->Add(EventTrigger::Type::PointerEnter, [&](PointerEventData&) { ++hovers; });
+    int clicks = 0;
+    viewport->GetGameObject()->AddComponent<EventTrigger>()->Add(EventTrigger::Type::PointerClick,
+                                                                  [&](PointerEventData&) { ++clicks; });
+
+    Click({150, 250});
+    EXPECT_EQ(hovers, 1);
+    EXPECT_EQ(clicks, 1);  // the click went on up to the viewport's trigger
+    Pointer({150, 250}, true);
+    Pointer({150, 290}, true);
+    Pointer({150, 290}, false);
+    EXPECT_NEAR(content->AnchoredPosition().y, 40.0f, 0.001f);  // and the drag to the scroll view
+}

@@ -191,6 +191,30 @@ TEST_F(UiDrawTest, SlicedImageKeepsItsBorderSize) {
     ExpectCorners(narrow[0], {100, 972, 10, 8});
 }
 
+TEST_F(UiDrawTest, SlicedPiecesShareWholePixelEdgesAtFractionalScales) {
+    auto panel = std::make_shared<Sprite>("panel_b16", texture, RectF{0, 0, 48, 32}, Vector2{48, 32}, Vector2{0.5f, 0.5f},
+                                          100.0f, engine::SpriteBorder{16, 8, 16, 8});
+    device.SetOutputSize({1280, 720});  // two thirds of the reference: edges fall between pixels
+    Image* image = MakeImage();
+    image->SetSprite(panel);
+    image->SetType(Image::Type::Sliced);
+    image->GetRectTransform()->SetAnchoredPosition({101, 103});
+    const auto& draws = Draw();
+    ASSERT_EQ(draws.size(), 9u);
+    for (int i = 0; i < 9; ++i) {
+        for (const PointF& p : draws[i].corners) {
+            EXPECT_EQ(p.x, std::nearbyint(p.x));
+            EXPECT_EQ(p.y, std::nearbyint(p.y));
+        }
+        if (i % 3 != 2) {
+            EXPECT_EQ(draws[i].corners[1].x, draws[i + 1].corners[0].x) << i;  // no gap to the right
+        }
+        if (i < 6) {
+            EXPECT_EQ(draws[i].corners[0].y, draws[i + 3].corners[3].y) << i;  // nor above
+        }
+    }
+}
+
 TEST_F(UiDrawTest, PreserveAspectFitsTheSpriteAtThePivot) {
     Image* image = MakeImage();  // 200 x 100 box, sprite 2:1 -> already fits; make it square
     image->GetRectTransform()->SetSizeDelta({200, 200});
@@ -275,4 +299,22 @@ TEST_F(UiDrawTest, LabelLaysOutOnlyWhenSomethingChanged) {
     Draw();
     EXPECT_EQ(label->LayoutCount(), 3);
     EXPECT_EQ(label->Mesh().fontSize, 21);  // 32 x 2/3, to the nearest
+}
+
+TEST_F(UiDrawTest, RawImageRepeatsThroughItsUvRectangleAndTakesTheTextureSize) {
+    auto* rect = uitest::Rect("Strip", canvas->GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {0, 0}, {10, 10});
+    auto* raw = rect->GetGameObject()->AddComponent<engine::RawImage>();
+    raw->SetTexture(texture);
+    raw->SetNativeSize();
+    EXPECT_EQ(rect->Size(), (Vector2{128, 32}));
+    raw->SetUvRect({0, 0, 4, 1});  // four repeats along x
+    rect->SetSizeDelta({512, 32});
+    const auto& draws = Draw();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].texture, texture.get());
+    ExpectUv(draws[0], {0, 0, 4, 1});
+    ExpectCorners(draws[0], {0, 1048, 512, 32});
+    // No texture: a plain colour block.
+    raw->SetTexture(nullptr);
+    EXPECT_EQ(Draw()[0].texture, nullptr);
 }

@@ -1,0 +1,57 @@
+#pragma once
+// A render device that rasterises into a frame buffer in memory with its own span loops: the
+// fast offscreen path for benchmarks and headless frames (several times faster than SDL's
+// software renderer on busy frames). Straight alpha, nearest sampling at 1:1 and for point
+// filtered textures, bilinear otherwise; UV ranges past 0..1 repeat.
+//
+// Draws are queued and rasterised when the frame ends (or its pixels are read, or a texture
+// in use changes), split into horizontal bands on several threads; each band runs every draw
+// in order, so the picture is the same as drawing one by one.
+#include <memory>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class SoftwareRenderDevice final : public RenderDevice {
+public:
+    // threads 0: as many as the machine has, at most 8.
+    explicit SoftwareRenderDevice(SizeI size, int threads = 0);
+    ~SoftwareRenderDevice() override;
+
+    void BeginFrame(const Color& clear) override;
+    void EndFrame() override { Flush(); }
+    SizeI OutputSize() const override { return size_; }
+    TexturePtr CreateTexture(int width, int height, std::span<const uint8_t> rgba = {},
+                             TextureFilter filter = TextureFilter::Linear) override;
+    bool ReadPixels(std::vector<uint8_t>& rgba, SizeI& size) override;
+
+protected:
+    void SubmitQuad(const Quad& quad) override;
+    void SubmitQuads(const Texture* texture, std::span<const Vertex> vertices, BlendMode blend) override;
+    void SubmitLineStrip(std::span<const PointF> points, const Color& color, bool closed) override;
+    void ApplyClip(const std::optional<RectF>& clip) override;
+
+public:
+    // Runs the queued draws now (textures call it before their pixels change or go away).
+    void Flush();
+
+private:
+    struct Fill;
+    void Queue(Fill fill);
+    void RunBand(int top, int bottom);
+    void Rasterise(const Fill& fill, int bandTop, int bandBottom);
+    void Plot(const Fill& line, int bandTop, int bandBottom);
+
+    SizeI size_;
+    int threads_ = 1;
+    std::vector<uint8_t> pixels_;  // RGBA, row by row
+    std::vector<Fill> queue_;
+    std::vector<PointF> linePoints_;
+    std::shared_ptr<SoftwareRenderDevice*> self_;  // textures reach the device through this
+    // Clip in whole pixels: [left, right) x [top, bottom).
+    int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
+};
+
+}  // namespace engine
