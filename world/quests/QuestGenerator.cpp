@@ -15,14 +15,28 @@
 namespace velmora {
 
 std::string QuestGenerator::FormatText(std::string text, std::initializer_list<std::string_view> args) {
-    int index = 0;
-    for (std::string_view arg : args) {
-        const std::string placeholder = "{" + std::to_string(index++) + "}";
-        // Continue after the inserted text so an argument that holds a placeholder stays as it is.
-        for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + arg.size()))
-            text.replace(at, placeholder.size(), arg);
+    // One pass over the text, so a filled-in name that itself reads "{1}" stays as it is.
+    const std::vector<std::string_view> values(args);
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            const size_t close = text.find('}', i + 1);
+            if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+                const std::string_view digits(text.data() + i + 1, close - i - 1);
+                if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    const size_t index = std::stoul(std::string(digits));
+                    if (index < values.size()) {
+                        out += values[index];
+                        i = close;
+                        continue;
+                    }
+                }
+            }
+        }
+        out += text[i];
     }
-    return text;
+    return out;
 }
 
 std::string QuestGenerator::IslandName(const GameMap* map, int32_t islandId) {
