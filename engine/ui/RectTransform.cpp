@@ -22,7 +22,14 @@ RectTransform* RectTransform::Create(std::string name, GameObject::ParentRef par
     return rect;
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = Parent();
+    if (parent != parentSeen_) {
+        parentSeen_ = parent;
+        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(parent));
+    }
+    return parentRect_;
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
     if (anchorMin_ == anchor) return;
@@ -177,6 +184,11 @@ void RectTransform::RefreshTree() {
     }
 }
 
-void RectTransform::OnTransformParentChanged() { RefreshTree(); }
+void RectTransform::OnTransformParentChanged() {
+    parentSeen_ = nullptr;
+    parentRect_ = nullptr;
+    ParentRect();
+    RefreshTree();
+}
 
 }  // namespace engine

@@ -97,6 +97,9 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    // The parent as a rectangle, looked up once per parent: layout asks for it constantly.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine
