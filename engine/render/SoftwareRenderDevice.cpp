@@ -320,22 +320,38 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
                     const uint8_t* p10 = texels + (static_cast<size_t>(v0) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
                     const uint8_t* p01 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u0)) * 4u;
                     const uint8_t* p11 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
-                    // Weight colours by alpha so transparent texels do not darken the edges.
-                    uint64_t acc[4] = {0, 0, 0, 0};
-                    const uint32_t w[4] = {(256 - wu) * (256 - wv), wu * (256 - wv), (256 - wu) * wv, wu * wv};
                     const uint8_t* ps[4] = {p00, p10, p01, p11};
-                    for (int k = 0; k < 4; ++k) {
-                        const uint64_t wa = uint64_t{w[k]} * ps[k][3];  // weights sum to 65536
-                        acc[0] += ps[k][0] * wa;
-                        acc[1] += ps[k][1] * wa;
-                        acc[2] += ps[k][2] * wa;
-                        acc[3] += wa;
+                    // Weights in 1/256ths summing to exactly 256, so means need no division.
+                    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
+                    const uint32_t w2 = ((256 - wu) * wv) >> 8;
+                    const uint32_t w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
+                    if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
+                        // Opaque inside of a picture: a plain weighted mean.
+                        uint32_t acc[3] = {0, 0, 0};
+                        for (int k = 0; k < 4; ++k) {
+                            acc[0] += ps[k][0] * w[k];
+                            acc[1] += ps[k][1] * w[k];
+                            acc[2] += ps[k][2] * w[k];
+                        }
+                        r = acc[0] >> 8, g = acc[1] >> 8, b = acc[2] >> 8;
+                        a = 255;
+                    } else {
+                        // Edges: weight colours by alpha so transparent texels do not darken them.
+                        uint32_t acc[4] = {0, 0, 0, 0};
+                        for (int k = 0; k < 4; ++k) {
+                            const uint32_t wa = w[k] * ps[k][3];
+                            acc[0] += ps[k][0] * wa;
+                            acc[1] += ps[k][1] * wa;
+                            acc[2] += ps[k][2] * wa;
+                            acc[3] += wa;
+                        }
+                        a = (acc[3] + 128) >> 8;
+                        if (a == 0) continue;
+                        const float inv = 1.0f / static_cast<float>(acc[3]);
+                        r = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[0]) * inv + 0.5f));
+                        g = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[1]) * inv + 0.5f));
+                        b = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[2]) * inv + 0.5f));
                     }
-                    if (acc[3] == 0) continue;
-                    a = static_cast<uint32_t>((acc[3] + 32768) >> 16);
-                    r = static_cast<uint32_t>(acc[0] / acc[3]);
-                    g = static_cast<uint32_t>(acc[1] / acc[3]);
-                    b = static_cast<uint32_t>(acc[2] / acc[3]);
                 }
                 if (a == 0) continue;
             }
