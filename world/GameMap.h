@@ -20,13 +20,14 @@
 #include "engine/math/Vector2.h"
 #include "world/IslandMapStruct.h"
 #include "world/RevealMap.h"
+#include "world/goals/WinconditionMap.h"
 
 namespace velmora {
 
 class GameSession;
 class Wincondition;
 
-class GameMap : public SessionMap, public ObserverEngine::ObserverListener {
+class GameMap : public SessionMap, public WinconditionMap, public ObserverEngine::ObserverListener {
 public:
     enum TileType : int32_t {
         BASIC = 0,
@@ -70,7 +71,6 @@ public:
         std::shared_ptr<Wincondition> wincondition;
 
         // The goal of a type: the goal itself, or the story campaign's first sub-goal of it.
-        // Goals are not in the game yet, so every map is one without a goal.
         Wincondition* GetCondition(int32_t condType) const;
     };
 
@@ -126,6 +126,13 @@ public:
     Wincondition* GetMajorGoal(int32_t conditionType) override;
     std::optional<ShipwreckState> GetShipwreckState() const override;
     void SetShipwreckStatus(int16_t status) override;
+
+    // WinconditionMap.
+    std::vector<GoalIsland> GetGoalIslandsWithBuilding(const std::string& buildingKey) const override;
+    std::string GetDirectionFromCapital(int32_t islandId) const override;
+    bool IslandHasTile(int32_t islandId, const std::string& buildingKey) const override;
+    int32_t GetFirstInnTrustRating(int32_t islandId) const override;
+    double* GetBailOutBankInvestment() override;
 
     std::vector<std::unique_ptr<IslandMapStruct>> islands;
     int32_t mapTileWidth = 0;
