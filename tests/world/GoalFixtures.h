@@ -2,6 +2,7 @@
 // A small world for goal tests: a map that holds a real goal and answers the goals' questions
 // from a plain island table, and texts with visible placeholders so progress lines can be read.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/GameSession.h"
@@ -117,7 +119,9 @@ inline GoalTestMap& MapOf(GameSession& session) { return static_cast<GoalTestMap
 
 // Texts of the goal keys that show their placeholders, e.g. "gold {0}/{1}" becomes "gold 5/10".
 inline void LoadGoalTestTexts() {
-    const auto file = std::filesystem::temp_directory_path() / "velmora-goal-texts.xml";
+    // One file per test process: the suite's processes run side by side.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("velmora-goal-texts-" + std::to_string(::getpid()) + ".xml");
     std::ofstream out(file);
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<lang>\n"
         << "<line key=\"infinite_mode\">endless</line>\n"
@@ -143,6 +147,8 @@ inline void LoadGoalTestTexts() {
         << "</lang>\n";
     out.close();
     TranslationHandler::getInstance().AppendLanguageFile(file, true);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
 }
 
 }  // namespace velmora::testing
