@@ -37,8 +37,6 @@ const std::vector<std::string> GameMap::TRADEABLE_GOODS = {"res_wood", "res_appl
                                                           "res_iron", "res_sand",  "res_dyes", "res_spices",
                                                           "res_tea",  "res_wheat"};
 
-std::function<void(GameMap&)> GameMap::afterDailyTick;
-
 Wincondition* GameMap::MapSettings::GetCondition(int32_t condType) const {
     return Wincondition::FindCondition(wincondition.get(), condType);
 }
@@ -275,10 +273,9 @@ void GameMap::NewDayOnIsland(IslandMapStruct& island, int32_t dayNum) {
 
 void GameMap::NewDay(int32_t dayNum) {
     for (size_t i = 0; i < islands.size(); ++i) NewDayOnIsland(*islands[i], dayNum);
-    if (auto* inns = dynamic_cast<SupplyInnsCondition*>(gamemodeSettings.GetCondition(Wincondition::SUPPLY_INNS))) {
-        if (GameSession* session = ActiveSession::Get()) inns->RefreshProgress(*session);
-    }
-    if (afterDailyTick) afterDailyTick(*this);
+    auto* inns = dynamic_cast<SupplyInnsCondition*>(gamemodeSettings.GetCondition(Wincondition::SUPPLY_INNS));
+    GameSession* session = ActiveSession::Get();
+    if (inns && session) inns->RefreshProgress(*session);
 }
 
 void GameMap::NewMonth(int32_t monthNum) {
@@ -378,7 +375,7 @@ int32_t GameMap::GetGoalType() const {
 std::optional<SessionMap::GoalState> GameMap::GetCondition(int32_t conditionType) const {
     const Wincondition* goal = gamemodeSettings.GetCondition(conditionType);
     if (!goal) return std::nullopt;
-    return GoalState{goal->revealed, goal->triggered, goal->GetTargetIslandId(this)};
+    return GoalState{goal->revealed, goal->triggered, goal->GetTargetIslandId(static_cast<const WinconditionMap*>(this))};
 }
 
 std::vector<Wincondition*> GameMap::GetWinconditionList() {
@@ -405,21 +402,18 @@ void GameMap::SetShipwreckStatus(int16_t status) {
     }
 }
 
-}  // namespace velmora
-
-namespace velmora {
-
 std::vector<WinconditionMap::GoalIsland> GameMap::GetGoalIslandsWithBuilding(const std::string& buildingKey) const {
     std::vector<GoalIsland> found;
     for (const auto& island : islands)
-        if (HasRecordWithKey(*island, buildingKey)) found.push_back({island->islandId, island->visited, island->Name()});
+        if (HasRecordWithKey(*island, buildingKey))
+            found.push_back({island->islandId, island->visited, GetIslandName(island->islandId)});
     return found;
 }
 
 std::string GameMap::GetDirectionFromCapital(int32_t islandId) const {
-    const IslandMapStruct* target = GetIslandWithId(islandId);
-    if (!capitalIsland || !target) return "";
-    return capitalIsland->RelativePositionOfOtherCoordinatesAgainstThisIsle(target->mapPos.x, target->mapPos.y);
+    const IslandMapStruct* island = GetIslandWithId(islandId);
+    if (!island || !capitalIsland) return "";
+    return capitalIsland->RelativePositionOfOtherCoordinatesAgainstThisIsle(island->mapPos.x, island->mapPos.y);
 }
 
 bool GameMap::IslandHasTile(int32_t islandId, const std::string& buildingKey) const {
@@ -429,15 +423,15 @@ bool GameMap::IslandHasTile(int32_t islandId, const std::string& buildingKey) co
 
 int32_t GameMap::GetFirstInnTrustRating(int32_t islandId) const {
     const IslandMapStruct* island = GetIslandWithId(islandId);
-    if (!island) return -1;
-    const auto* inn = dynamic_cast<const InnTileStruct*>(island->GetFirstTileWithType(IslandTileStruct::INN_IDENTIFICATOR, true));
+    const auto* inn = island ? dynamic_cast<const InnTileStruct*>(
+                                   island->GetFirstTileWithType(IslandTileStruct::INN_IDENTIFICATOR, false))
+                             : nullptr;
     return inn ? inn->trustRating : -1;
 }
 
 double* GameMap::GetBailOutBankInvestment() {
     for (const auto& island : islands) {
         if (!HasRecordWithKey(*island, IslandTileStruct::BANK_IDENTIFICATOR)) continue;
-        // The bank of the first island that has one stands first on it.
         auto* bank = dynamic_cast<BankTileStruct*>(island->tiles.front().get());
         return bank ? &bank->investment : nullptr;
     }

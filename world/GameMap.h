@@ -70,7 +70,8 @@ public:
         bool extraBig = false;  // read by the generator only; not saved
         std::shared_ptr<Wincondition> wincondition;
 
-        // The goal of a type: the goal itself, or the story campaign's first sub-goal of it.
+        // The goal of a type: the goal itself, or the story campaign's first sub-goal of it;
+        // nullptr without a goal.
         Wincondition* GetCondition(int32_t condType) const;
     };
 
@@ -110,9 +111,6 @@ public:
     // Starts listening to the clock and to the islands' news.
     void ConnectToTimeEvents();
     void Receive(const ObserverEngine::ObserverMessage& message) override;
-
-    // Runs after the daily tick of every island; the goals set it to refresh the supplied-inns goal.
-    static std::function<void(GameMap&)> afterDailyTick;
 
     // SessionMap.
     int32_t GetCapitalIslandId() const override;

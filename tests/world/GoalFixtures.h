@@ -2,15 +2,14 @@
 // A small world for goal tests: a map that holds a real goal and answers the goals' questions
 // from a plain island table, and texts with visible placeholders so progress lines can be read.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/GameSession.h"
@@ -119,7 +118,8 @@ inline GoalTestMap& MapOf(GameSession& session) { return static_cast<GoalTestMap
 
 // Texts of the goal keys that show their placeholders, e.g. "gold {0}/{1}" becomes "gold 5/10".
 inline void LoadGoalTestTexts() {
-    // One file per test process: the suite's processes run side by side.
+    // One file per test process: the suite runs in parallel processes that would otherwise
+    // truncate the file while another one reads it.
     const auto file =
         std::filesystem::temp_directory_path() / ("velmora-goal-texts-" + std::to_string(::getpid()) + ".xml");
     std::ofstream out(file);
@@ -147,8 +147,6 @@ inline void LoadGoalTestTexts() {
         << "</lang>\n";
     out.close();
     TranslationHandler::getInstance().AppendLanguageFile(file, true);
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
 }
 
 }  // namespace velmora::testing

@@ -12,12 +12,10 @@
 #include "engine/platform/Random.h"
 #include "tests/world/WorldFixture.h"
 #include "world/IslandTileStructFactory.h"
-#include "world/TradeAndGoalRegistry.h"
-#include "world/goals/FeedTheMonsterCondition.h"
+#include "world/TradeRecordRegistry.h"
 #include "world/goals/MultipleConditions.h"
 #include "world/goals/SupplyInnsCondition.h"
 #include "world/records/BankTileStruct.h"
-#include "world/records/FishGodTileStruct.h"
 #include "world/records/InnTileStruct.h"
 #include "world/records/TradePostTileStruct.h"
 #include "world/records/WisemenTileStruct.h"
@@ -215,7 +213,7 @@ TEST_F(TradePostSaveTest, SagesMakeTheirFixedStockAndRoundTrip) {
 }
 
 TEST_F(TradePostSaveTest, TheFactoryMakesTheRegisteredClassesForTheirKeys) {
-    TradeAndGoalRegistry::Install();
+    TradeRecordRegistry::Install();
     auto post = IslandTileStructFactory::CreateForLoad("velmora_tradepost", CURRENT_VERSION);
     auto sages = IslandTileStructFactory::CreateForLoad("velmora_wisemen", CURRENT_VERSION);
     EXPECT_NE(dynamic_cast<TradePostTileStruct*>(post.get()), nullptr);
@@ -224,7 +222,7 @@ TEST_F(TradePostSaveTest, TheFactoryMakesTheRegisteredClassesForTheirKeys) {
 
 // A whole map with a goal, a trade post and the sages goes through the map block and back.
 TEST_F(TradePostSaveTest, MapBlockKeepsItsGoalAndItsShops) {
-    TradeAndGoalRegistry::Install();
+    TradeRecordRegistry::Install();
     map->gamemodeSettings.wincondition = std::make_shared<MultipleConditions>(4);
     static_cast<MultipleConditions&>(*map->gamemodeSettings.wincondition).allConditions[2]->progress = 120;
     IslandMapStruct& capital = AddIsland();
@@ -255,7 +253,7 @@ TEST_F(TradePostSaveTest, MapBlockKeepsItsGoalAndItsShops) {
 }
 
 TEST_F(TradePostSaveTest, MapAnswersTheGoalsQuestions) {
-    TradeAndGoalRegistry::Install();
+    TradeRecordRegistry::Install();
     map->gamemodeSettings.wincondition = std::make_shared<SupplyInnsCondition>(1, true);
     IslandMapStruct& capital = AddIsland(IslandMapStruct::Ownership::ByPlayer, IslandMapStruct::IslandType::None,
                                          {100.f, 100.f});
@@ -288,17 +286,4 @@ TEST_F(TradePostSaveTest, MapAnswersTheGoalsQuestions) {
     EXPECT_EQ(map->GetBailOutBankInvestment(), nullptr);
     innIsland.RemoveTile(1);
     EXPECT_EQ(map->GetBailOutBankInvestment(), &ownBank.investment);
-}
-
-TEST_F(TradePostSaveTest, TheFishSwimsByTheFeedingGoal) {
-    TradeAndGoalRegistry::Install();
-    map->gamemodeSettings.wincondition = std::make_shared<FeedTheMonsterCondition>(800, true);
-    map->gamemodeSettings.wincondition->progress = 400;
-    ASSERT_TRUE(FishGodTileStruct::feedGoalLookup);
-    const auto goal = FishGodTileStruct::feedGoalLookup(session);
-    ASSERT_TRUE(goal.has_value());
-    EXPECT_EQ(goal->progress, 400);
-    EXPECT_EQ(goal->targetProgress, 800);
-    map->gamemodeSettings.wincondition = nullptr;
-    EXPECT_FALSE(FishGodTileStruct::feedGoalLookup(session).has_value());
 }
