@@ -44,7 +44,7 @@ void PrintHelp() {
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
         "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
-        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)\n"
+        "  --offscreen KIND  software (our own threaded rasteriser, default) or sdl (SDL's software renderer)\n"
         "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
@@ -54,7 +54,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string scene = kStartScene;
-    bool ownRasteriser = false;
+    bool ownRasteriser = true;
     int width = 1920;
     int height = 1080;
     std::string exportSounds;

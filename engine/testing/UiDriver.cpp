@@ -30,7 +30,7 @@ UiDriver::UiDriver(HeadlessHost& host) : host_(host) { UiSystem::EnsureInstalled
 std::optional<Vector2> UiDriver::WindowPointOf(std::string_view path) const {
     const auto centre = UiCentre(host_.Find(path));
     if (!centre) return std::nullopt;
-    return Vector2{centre->x, Canvas::ScreenSize().y - centre->y};
+    return EventSystem::UiToWindow(*centre);
 }
 
 GameObject* UiDriver::TopmostAt(std::string_view path) const {
@@ -52,7 +52,8 @@ bool UiDriver::MoveOver(std::string_view path, const char* action) {
                      (top ? top->Name() : std::string("nothing that takes the pointer")));
         return false;
     }
-    ScriptedInput::MoveMouse(centre->x, Canvas::ScreenSize().y - centre->y);
+    const Vector2 mouse = EventSystem::UiToWindow(*centre);
+    ScriptedInput::MoveMouse(mouse.x, mouse.y);
     host_.Step(1);
     return true;
 }

@@ -61,18 +61,27 @@ TextSettings Label::Settings(float width, float height, float scale) const {
     return s;
 }
 
+float Label::Measured(int axis, const TextSettings& settings) {
+    Measurement& m = measured_[axis];
+    if (!m.valid || m.text != text_ || !(m.settings == settings)) {
+        const PointF size = TextLayout::Measure(text_, settings);
+        m = {text_, settings, axis == 0 ? size.x : size.y, true};
+    }
+    return m.value;
+}
+
 float Label::PreferredWidth() {
     TextSettings s = Settings(0.0f, 0.0f, 1.0f);
     s.wrap = false;
     s.autoSize = false;
-    return TextLayout::Measure(text_, s).x;
+    return Measured(0, s);
 }
 
 float Label::PreferredHeight() {
     const RectTransform* rect = GetRectTransform();
     TextSettings s = Settings(rect ? rect->Rect().width : 0.0f, 0.0f, 1.0f);
     s.autoSize = false;
-    return TextLayout::Measure(text_, s).y;
+    return Measured(1, s);
 }
 
 void Label::Draw(UiDrawContext& context) {

@@ -49,6 +49,16 @@ public:
 
 private:
     TextSettings Settings(float width, float height, float scale) const;
+    // Measures through a one-entry cache per axis: layout asks every frame, the text rarely changes.
+    float Measured(int axis, const TextSettings& settings);
+
+    struct Measurement {
+        std::string text;
+        TextSettings settings;
+        float value = 0.0f;
+        bool valid = false;
+    };
+    Measurement measured_[2];
 
     std::string text_;
     int fontSize_ = 24;

@@ -110,6 +110,15 @@ TEST_F(UiDriverTest, TweenShortcutsMoveUiValuesAndStopWithTheirTarget) {
     EXPECT_EQ(engine::TweenManager::Complete(image), 1);
     EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
 
+    // One axis at a time leaves the other to whoever else moves it.
+    engine::UiTween::AnchorPosY(*play, -50, 0.2f);
+    play->SetAnchoredPosition({30, play->AnchoredPosition().y});
+    host.StepSeconds(0.25f);
+    EXPECT_EQ(play->AnchoredPosition(), (Vector2{30, -50}));
+    engine::UiTween::AnchorPosX(*play, 0, 0.2f);
+    host.StepSeconds(0.25f);
+    EXPECT_EQ(play->AnchoredPosition(), (Vector2{0, -50}));
+
     // A tween whose object is destroyed ends quietly.
     engine::UiTween::AnchorPos(*play, {0, 300}, 1.0f);
     engine::Object::Destroy(play->GetGameObject());
