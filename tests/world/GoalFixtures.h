@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,7 +118,10 @@ inline GoalTestMap& MapOf(GameSession& session) { return static_cast<GoalTestMap
 
 // Texts of the goal keys that show their placeholders, e.g. "gold {0}/{1}" becomes "gold 5/10".
 inline void LoadGoalTestTexts() {
-    const auto file = std::filesystem::temp_directory_path() / "velmora-goal-texts.xml";
+    // One file per test process: the suite runs in parallel processes that would otherwise
+    // truncate the file while another one reads it.
+    const auto file =
+        std::filesystem::temp_directory_path() / ("velmora-goal-texts-" + std::to_string(::getpid()) + ".xml");
     std::ofstream out(file);
     out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<lang>\n"
         << "<line key=\"infinite_mode\">endless</line>\n"

@@ -1,12 +1,12 @@
 #include "world/records/FishGodTileStruct.h"
 
+#include "core/GameSession.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
 #include "world/IslandMapStruct.h"
+#include "world/goals/FeedTheMonsterCondition.h"
 
 namespace velmora {
-
-FishGodTileStruct::FeedGoalLookup FishGodTileStruct::feedGoalLookup;
 
 void FishGodTileStruct::Load(engine::BinaryReader& reader, int32_t saveVer) {
     IslandTileStruct::Load(reader, saveVer);
@@ -28,11 +28,11 @@ void FishGodTileStruct::Save(engine::BinaryWriter& writer) const {
 }
 
 void FishGodTileStruct::NewDay(int32_t /*dayNum*/) {
-    if (stopMovement || !feedGoalLookup) return;
+    if (stopMovement) return;
     GameSession* session = ActiveSession::Get();
     GameMap* map = ActiveSession::Map();
     if (!session || !map) return;
-    const std::optional<FeedGoal> goal = feedGoalLookup(*session);
+    const auto* goal = dynamic_cast<const FeedTheMonsterCondition*>(session->GetMajorGoal(Wincondition::FEED_THE_MONSTER));
     if (!goal) return;
     IslandMapStruct* island = map->GetIslandWithId(islandId);
     if (!island) return;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -416,6 +417,37 @@ TEST(SdlRenderDeviceTest, RejectsBadSizes) {
     EXPECT_EQ(SdlRenderDevice::Offscreen({0, 10}), nullptr);
     EXPECT_EQ(SdlRenderDevice::ForWindow(nullptr, false), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The windowed path on SDL's dummy video driver: a real window and renderer, no screen.
+TEST(SdlRenderDeviceTest, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 90, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto device = SdlRenderDevice::ForWindow(window, false);
+        ASSERT_TRUE(device);
+        EXPECT_FALSE(device->IsOffscreen());
+        EXPECT_EQ(device->OutputSize(), (SizeI{160, 90}));
+        auto texture = device->CreateTexture(2, 2, Solid(2, 2, 0, 200, 0, 255));
+        device->BeginFrame(Color::FromBytes(0, 0, 120));
+        device->DrawTexture(*texture, {10, 10, 20, 20});
+        std::vector<uint8_t> px;
+        SizeI size;
+        ASSERT_TRUE(device->ReadPixels(px, size));
+        EXPECT_EQ(size, (SizeI{160, 90}));
+        ExpectNear(At(px, size, 20, 20), {0, 200, 0, 255}, 2, "the texture");
+        ExpectNear(At(px, size, 100, 60), {0, 0, 120, 255}, 2, "the clear colour");
+        device->EndFrame();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
