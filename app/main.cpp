@@ -24,6 +24,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -215,6 +216,8 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
+    // Sessions made from here on get generated maps and ships.
+    velmora::WorldServices::Install();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);

@@ -1,0 +1,35 @@
+#include "world/WorldServices.h"
+
+#include <string>
+
+#include "engine/platform/Log.h"
+#include "world/GameMap.h"
+#include "world/MapGenerator.h"
+#include "world/ShipGenerator.h"
+
+namespace velmora {
+
+std::unique_ptr<SessionMap> WorldServices::GenerateDefaultMap() {
+    return MapGenerator::Generate(DEFAULT_MAP_SIZE, DEFAULT_MAP_SIZE, GameMap::MapSettings{});
+}
+
+std::unique_ptr<SessionMap> WorldServices::ReadMap(engine::BinaryReader& reader, int32_t version) {
+    return std::make_unique<GameMap>(reader, version);
+}
+
+std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& /*reader*/,
+                                                       int32_t /*version*/) {
+    // The quest classes are not in the game yet; the session refuses the file rather than
+    // misread what follows the quest.
+    engine::Log::Error("WorldServices.ReadQuest - Quests of type " + std::to_string(questType) +
+                       " cannot be read yet");
+    return nullptr;
+}
+
+std::unique_ptr<ShipData> WorldServices::GenerateShip(ShipData::SHIP_TYPE shipType) {
+    return ShipGenerator::GenerateShipPtr(shipType);
+}
+
+void WorldServices::Install() { SessionWorld::Install(std::make_unique<WorldServices>()); }
+
+}  // namespace velmora
