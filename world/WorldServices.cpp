@@ -6,6 +6,7 @@
 #include "world/GameMap.h"
 #include "world/MapGenerator.h"
 #include "world/ShipGenerator.h"
+#include "world/quests/QuestReader.h"
 
 namespace velmora {
 
@@ -17,13 +18,11 @@ std::unique_ptr<SessionMap> WorldServices::ReadMap(engine::BinaryReader& reader,
     return std::make_unique<GameMap>(reader, version);
 }
 
-std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& /*reader*/,
-                                                       int32_t /*version*/) {
-    // The quest classes are not in the game yet; the session refuses the file rather than
-    // misread what follows the quest.
-    engine::Log::Error("WorldServices.ReadQuest - Quests of type " + std::to_string(questType) +
-                       " cannot be read yet");
-    return nullptr;
+std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& reader,
+                                                       int32_t version) {
+    std::unique_ptr<SessionQuest> quest = velmora::ReadQuest(questType, reader, version);
+    if (!quest) engine::Log::Error("WorldServices.ReadQuest - Unknown quest type " + std::to_string(questType));
+    return quest;
 }
 
 std::unique_ptr<ShipData> WorldServices::GenerateShip(ShipData::SHIP_TYPE shipType) {
