@@ -1,11 +1,9 @@
 #include "world/WorldServices.h"
 
-#include <string>
-
-#include "engine/platform/Log.h"
 #include "world/GameMap.h"
 #include "world/MapGenerator.h"
 #include "world/ShipGenerator.h"
+#include "world/TradeRecordRegistry.h"
 #include "world/quests/QuestReader.h"
 
 namespace velmora {
@@ -20,15 +18,17 @@ std::unique_ptr<SessionMap> WorldServices::ReadMap(engine::BinaryReader& reader,
 
 std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& reader,
                                                        int32_t version) {
-    std::unique_ptr<SessionQuest> quest = velmora::ReadQuest(questType, reader, version);
-    if (!quest) engine::Log::Error("WorldServices.ReadQuest - Unknown quest type " + std::to_string(questType));
-    return quest;
+    return velmora::ReadQuest(questType, reader, version);
 }
 
 std::unique_ptr<ShipData> WorldServices::GenerateShip(ShipData::SHIP_TYPE shipType) {
     return ShipGenerator::GenerateShipPtr(shipType);
 }
 
-void WorldServices::Install() { SessionWorld::Install(std::make_unique<WorldServices>()); }
+void WorldServices::Install() {
+    // Saved trade posts and sages must read into their own classes before any session loads.
+    TradeRecordRegistry::Install();
+    SessionWorld::Install(std::make_unique<WorldServices>());
+}
 
 }  // namespace velmora
