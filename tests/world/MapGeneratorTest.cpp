@@ -19,6 +19,7 @@
 #include "world/records/FuelDepotTileStruct.h"
 #include "world/records/HouseTileStruct.h"
 #include "world/records/ShipVendorTileStruct.h"
+#include "world/records/TradePostTileStruct.h"
 
 namespace velmora {
 namespace {
@@ -401,7 +402,10 @@ TEST(MapGeneratorTest, ShipShopsByZone) {
 }
 
 TEST(MapGeneratorTest, SameSeedSameMap) {
+    // Trade posts deal from a deck shared by every map of a run; start both from the same deck.
+    TradePostTileStruct::remainingItemsToSell.clear();
     const auto a = Make(8, 42);
+    TradePostTileStruct::remainingItemsToSell.clear();
     const auto b = Make(8, 42);
     ASSERT_EQ(a->islands.size(), b->islands.size());
     for (size_t i = 0; i < a->islands.size(); ++i) {

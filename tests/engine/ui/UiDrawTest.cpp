@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/platform/LogCapture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
@@ -317,4 +318,13 @@ TEST_F(UiDrawTest, RawImageRepeatsThroughItsUvRectangleAndTakesTheTextureSize) {
     // No texture: a plain colour block.
     raw->SetTexture(nullptr);
     EXPECT_EQ(Draw()[0].texture, nullptr);
+}
+
+TEST_F(UiDrawTest, AGraphicWithoutARectTransformWarnsAndDrawsNothing) {
+    engine::LogCapture log;
+    auto* plain = engine::GameObject::Create("Plain", canvas->GetGameObject());
+    plain->AddComponent<engine::RawImage>();
+    EXPECT_TRUE(log.Contains("Graphic.Awake - Plain has no RectTransform"));
+    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(engine::EventSystem::Current().Raycast({0, 0}), nullptr);
 }
