@@ -14,9 +14,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
+#include "engine/render/Cursor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -179,11 +181,16 @@ int RunWindowed(long frames, const std::string& scene) {
     engine::Application app(std::move(backend));
     if (!app.Initialize()) return 1;
     auto device = engine::SdlRenderDevice::ForWindow(window->Window(), true);
+    // Full screen, display queries and the cursor's grab act on this window.
+    engine::Screen::SetWindow(window->Window());
+    engine::Cursor::SetWindow(window->Window());
     if (device) {
         engine::Graphics::SetDevice(device.get());
         app.AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
         app.AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
         app.AddShutdownCallback([&] {
+            engine::Screen::SetWindow(nullptr);
+            engine::Cursor::SetWindow(nullptr);
             engine::Graphics::SetDevice(nullptr);
             device.reset();
         });

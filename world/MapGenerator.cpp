@@ -28,6 +28,9 @@
 #include "world/records/ShipWreckChickenTileStruct.h"
 #include "world/records/StatueTileStruct.h"
 #include "world/records/TradeGuildTileStruct.h"
+#include "world/records/TradePostTileStruct.h"
+#include "world/records/WisemenTileStruct.h"
+#include "world/goals/Wincondition.h"
 
 namespace velmora {
 
@@ -40,36 +43,31 @@ using Plan = MapGenerator::PredefinedTile;
 using Records = std::vector<std::unique_ptr<IslandTileStruct>>;
 using ShipType = ShipData::SHIP_TYPE;
 
-// Goal types the generator asks about (the goals' save numbers).
-constexpr int32_t GOAL_PLANT_PLANTS = 2;
-constexpr int32_t GOAL_FEED_THE_MONSTER = 3;
-constexpr int32_t GOAL_BUILD_A_LIGHTHOUSE = SessionMap::GOAL_BUILD_A_LIGHTHOUSE;
-constexpr int32_t GOAL_SUPPLY_INNS = SessionMap::GOAL_SUPPLY_INNS;
-constexpr int32_t GOAL_STORY_CAMPAIGN_MULTIPLE = SessionMap::GOAL_STORY_CAMPAIGN_MULTIPLE;
+constexpr int32_t GOAL_PLANT_PLANTS = Wincondition::PLANT_PLANTS;
+constexpr int32_t GOAL_FEED_THE_MONSTER = Wincondition::FEED_THE_MONSTER;
+constexpr int32_t GOAL_BUILD_A_LIGHTHOUSE = Wincondition::BUILD_A_LIGHTHOUSE;
+constexpr int32_t GOAL_SUPPLY_INNS = Wincondition::SUPPLY_INNS;
+constexpr int32_t GOAL_STORY_CAMPAIGN_MULTIPLE = Wincondition::STORY_CAMPAIGN_MULTIPLE;
 
 // Inns a map gets when the goal does not ask for a number of them.
 constexpr int32_t DEFAULT_INNS = 2;
 constexpr int32_t MAX_FUEL_COST = 5;
 constexpr int32_t WEEKDAYS = 5;
-constexpr int32_t TRADE_POST_SLOTS = 6;
 
 constexpr const char* kCarrotFactionKey = "velmora_carrot";
 
 bool HasGoal(const GameMap::MapSettings& settings, int32_t type) { return settings.GetCondition(type) != nullptr; }
 
-// What the inn placement aims for, and lowering it when fewer inns found a city.
+// As many inns as the inns goal asks for, else a couple for bread and juice trade.
 int32_t InnTarget(const GameMap::MapSettings& settings) {
-    if (HasGoal(settings, GOAL_SUPPLY_INNS)) {
-        // Goals cannot be read yet: the inns goal's own target replaces this once they can.
-        engine::Log::Error("MapGenerator.FillRemainingTilesWithCities - The inns goal's target cannot be read yet");
-    }
-    return DEFAULT_INNS;
+    const Wincondition* inns = settings.GetCondition(GOAL_SUPPLY_INNS);
+    return inns ? inns->targetProgress : DEFAULT_INNS;
 }
 
+// A goal asking for more inns than found a city could never be reached.
 void LowerInnTarget(const GameMap::MapSettings& settings, int32_t placed) {
-    if (!HasGoal(settings, GOAL_SUPPLY_INNS)) return;
-    engine::Log::Error("MapGenerator.FillRemainingTilesWithCities - The inns goal cannot be lowered to " +
-                       std::to_string(placed) + " yet");
+    if (Wincondition* inns = settings.GetCondition(GOAL_SUPPLY_INNS); inns && placed < inns->targetProgress)
+        inns->targetProgress = placed;
 }
 
 bool Contains(const std::vector<std::string>& list, const std::string& key) {
@@ -114,17 +112,12 @@ std::unique_ptr<Tile> MakeHouse(int32_t W, int32_t H, int32_t x, int32_t y, int3
     return std::make_unique<HouseTileStruct>(Tile::HOUSE_IDENTIFICATOR, 0, islandId, cost, growthDay, abandoned);
 }
 
-std::unique_ptr<Tile> MakeTradePost(const GameMap& /*map*/, int32_t /*x*/, int32_t /*y*/, int32_t islandId,
-                                    int32_t /*biome*/, bool /*capital*/, bool /*abandoned*/) {
-    ResourceContainer stock(TRADE_POST_SLOTS);
+std::unique_ptr<Tile> MakeTradePost(const GameMap& map, int32_t x, int32_t y, int32_t islandId, int32_t biome,
+                                    bool capital, bool abandoned) {
     const int32_t refreshDay = engine::Random::Range(0, WEEKDAYS);
-    (void)refreshDay;
-    // The trade post's own record class is not in the game yet; the post stands as a plain record
-    // until it is, so the island keeps its building and the draws stay in their order.
-    static bool told = false;
-    if (!told) engine::Log::Error("MapGenerator - Trade post records cannot be made yet; trade posts are plain records");
-    told = true;
-    return Plain(Tile::TRADEPOST_IDENTIFICATOR, islandId);
+    return std::make_unique<TradePostTileStruct>(Tile::TRADEPOST_IDENTIFICATOR, 0, islandId,
+                                                 ResourceContainer(TradePostTileStruct::CONTAINER_SIZE), refreshDay,
+                                                 map.resourceOriginDictionary, x, y, biome, capital, abandoned);
 }
 
 std::unique_ptr<Tile> MakeVendor(std::vector<ShipType> stock, int32_t islandId, bool abandoned) {
@@ -395,9 +388,22 @@ void MapGenerator::AddIslandForCell(GameMap& map, const GameMap::MapSettings& /*
 
 void MapGenerator::AddCampaignIslands(GameMap& map) {
     const int32_t W = map.mapTileWidth;
-    // The wandering sages' record class is not in the game yet, so their island cannot be made;
-    // the hidden treasure still follows the grid.
-    engine::Log::Error("MapGenerator.Generate - The wandering sages' island cannot be made yet");
+    const int32_t H = map.mapTileHeight;
+
+    // The sages circle the middle of the map on an ellipse a third of its size.
+    const auto sagesId = static_cast<int32_t>(map.islands.size());
+    auto sagesRecord = std::make_unique<WisemenTileStruct>(
+        Tile::WISEMEN_IDENTIFICATOR, 0, sagesId, ResourceContainer(WisemenTileStruct::CONTAINER_SIZE), 0,
+        static_cast<float>((W / 2) * TILE_W), static_cast<float>((H / 2) * TILE_H), static_cast<float>((W * TILE_W) / 3),
+        static_cast<float>((H * TILE_H) / 3));
+    const float radians = sagesRecord->angle * std::numbers::pi_v<float> / 180.0f;
+    const engine::Vector2 sagesPos{sagesRecord->centerPosX + std::sin(radians) * sagesRecord->rotationRadiusX,
+                                   sagesRecord->centerPosY + std::cos(radians) * sagesRecord->rotationRadiusY};
+    auto sages = std::make_unique<IslandMapStruct>(sagesPos, sagesId, IslandType::Wisemen,
+                                                   Ownership::ByAiNonPurchasable);
+    sages->name = TranslationHandler::Translate(Tile::WISEMEN_IDENTIFICATOR);
+    sages->AddTile(std::move(sagesRecord));
+    map.AddIsland(std::move(sages));
 
     const auto treasureId = static_cast<int32_t>(map.islands.size());
     const engine::Vector2 treasurePos{(static_cast<float>(W / 2) + 0.6f) * static_cast<float>(TILE_W) + BORDER_X,

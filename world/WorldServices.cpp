@@ -1,11 +1,10 @@
 #include "world/WorldServices.h"
 
-#include <string>
-
-#include "engine/platform/Log.h"
 #include "world/GameMap.h"
 #include "world/MapGenerator.h"
 #include "world/ShipGenerator.h"
+#include "world/TradeRecordRegistry.h"
+#include "world/quests/QuestReader.h"
 
 namespace velmora {
 
@@ -17,19 +16,19 @@ std::unique_ptr<SessionMap> WorldServices::ReadMap(engine::BinaryReader& reader,
     return std::make_unique<GameMap>(reader, version);
 }
 
-std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& /*reader*/,
-                                                       int32_t /*version*/) {
-    // The quest classes are not in the game yet; the session refuses the file rather than
-    // misread what follows the quest.
-    engine::Log::Error("WorldServices.ReadQuest - Quests of type " + std::to_string(questType) +
-                       " cannot be read yet");
-    return nullptr;
+std::unique_ptr<SessionQuest> WorldServices::ReadQuest(int32_t questType, engine::BinaryReader& reader,
+                                                       int32_t version) {
+    return velmora::ReadQuest(questType, reader, version);
 }
 
 std::unique_ptr<ShipData> WorldServices::GenerateShip(ShipData::SHIP_TYPE shipType) {
     return ShipGenerator::GenerateShipPtr(shipType);
 }
 
-void WorldServices::Install() { SessionWorld::Install(std::make_unique<WorldServices>()); }
+void WorldServices::Install() {
+    // Saved trade posts and sages must read into their own classes before any session loads.
+    TradeRecordRegistry::Install();
+    SessionWorld::Install(std::make_unique<WorldServices>());
+}
 
 }  // namespace velmora

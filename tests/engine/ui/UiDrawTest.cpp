@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -327,4 +328,30 @@ TEST_F(UiDrawTest, AGraphicWithoutARectTransformWarnsAndDrawsNothing) {
     EXPECT_TRUE(log.Contains("Graphic.Awake - Plain has no RectTransform"));
     EXPECT_TRUE(Draw().empty());
     EXPECT_EQ(engine::EventSystem::Current().Raycast({0, 0}), nullptr);
+}
+
+TEST_F(UiDrawTest, ALabelFittedToItsTextKeepsItOnOneLineAtEveryScreenSize) {
+    auto* rect = uitest::Rect("Name", canvas->GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {10, 40});
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->SetFontSize(28);
+    auto* fitter = rect->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    for (const char* text : {"Harbour office", "Wandering sage of the yellow isles", "Iiiiiiiiiiil llll WWWW"}) {
+        label->SetText(text);
+        for (const engine::SizeI screen : {engine::SizeI{1280, 720}, engine::SizeI{1366, 768}, engine::SizeI{1920, 1080},
+                                           engine::SizeI{2560, 1440}}) {
+            device.SetOutputSize(screen);
+            Draw();
+            EXPECT_EQ(label->Mesh().lines.size(), 1u) << text << " at " << screen.width;
+        }
+    }
+    // Wrapped text grows the fitted height instead.
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::Unconstrained);
+    rect->SetSizeDelta({150, 40});
+    label->SetText("Wandering sage of the yellow isles");
+    device.SetOutputSize({1920, 1080});
+    Draw();
+    EXPECT_GT(label->Mesh().lines.size(), 1u);
+    EXPECT_NEAR(rect->Size().y, label->Mesh().preferredHeight, 1.0f);
 }
