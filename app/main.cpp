@@ -14,9 +14,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
+#include "engine/render/Cursor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -24,6 +26,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -177,11 +180,16 @@ int RunWindowed(long frames, const std::string& scene) {
     engine::Application app(std::move(backend));
     if (!app.Initialize()) return 1;
     auto device = engine::SdlRenderDevice::ForWindow(window->Window(), true);
+    // Full screen, display queries and the cursor's grab act on this window.
+    engine::Screen::SetWindow(window->Window());
+    engine::Cursor::SetWindow(window->Window());
     if (device) {
         engine::Graphics::SetDevice(device.get());
         app.AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
         app.AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
         app.AddShutdownCallback([&] {
+            engine::Screen::SetWindow(nullptr);
+            engine::Cursor::SetWindow(nullptr);
             engine::Graphics::SetDevice(nullptr);
             device.reset();
         });
@@ -215,6 +223,8 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
+    // Sessions made from here on get generated maps and ships.
+    velmora::WorldServices::Install();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);

@@ -69,6 +69,29 @@ bool UiDriver::Click(std::string_view path) {
     return true;
 }
 
+bool UiDriver::Drag(std::string_view path, Vector2 delta, int steps) {
+    if (!MoveOver(path, "Drag")) return false;
+    const Vector2 start = UiCentre(host_.Find(path)).value_or(Vector2{});
+    ScriptedInput::PressMouseButton(MouseButton::Left);
+    host_.Step(1);
+    const int n = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= n; ++i) {
+        const Vector2 mouse = EventSystem::UiToWindow(start + delta * (static_cast<float>(i) / static_cast<float>(n)));
+        ScriptedInput::MoveMouse(mouse.x, mouse.y);
+        host_.Step(1);
+    }
+    ScriptedInput::ReleaseMouseButton(MouseButton::Left);
+    host_.Step(1);
+    return true;
+}
+
+bool UiDriver::Scroll(std::string_view path, Vector2 notches) {
+    if (!MoveOver(path, "Scroll")) return false;
+    ScriptedInput::ScrollWheel(notches.x, notches.y);
+    host_.Step(1);
+    return true;
+}
+
 Label* UiDriver::FindLabel(std::string_view path) const {
     GameObject* go = host_.Find(path);
     if (!go) return nullptr;

@@ -11,6 +11,7 @@
 #include "tests/core/BusRecorder.h"
 #include "tests/engine/scene/SceneTestSupport.h"
 #include "tests/world/GoalFixtures.h"
+#include "world/ActiveSession.h"
 #include "world/goals/BuildLighthouseWincondition.h"
 #include "world/goals/GatherGoldWincondition.h"
 #include "world/goals/MajorGameEvents.h"
@@ -221,4 +222,16 @@ TEST_F(MajorGameEventsTest, LevelUpShowsAPlainNotice) {
     ObserverEngine::instance()->SendGameMessage("EXP_GAINED", progress);
     ObserverEngine::instance()->SendGameMessage("EXP_GAINED", gained);
     EXPECT_EQ(screens.log, (std::vector<std::string>{"notice stronger"}));
+}
+
+TEST_F(MajorGameEventsTest, WithoutASessionOfItsOwnItRefereesTheActiveGame) {
+    StartWith(std::make_unique<GatherGoldWincondition>(100000, true));
+    events->session = nullptr;
+    map->AddIsland("Bank", {"velmora_bank"}).bankInvestment = 5000.0;
+    session->resources.ChangeMoneyBy(-100);
+    ActiveSession::Set(session.get());
+    Send("GAME_STATE", "GAME_DEFEAT");
+    ActiveSession::Set(nullptr);
+    EXPECT_EQ(session->resources.GetValue(ResourceHolder::GOLD), 400);
+    EXPECT_EQ(screens.log.back(), "bailed out 0");
 }

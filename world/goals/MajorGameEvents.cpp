@@ -9,6 +9,7 @@
 #include "core/TranslationHandler.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Routine.h"
+#include "world/ActiveSession.h"
 #include "world/goals/MultipleConditions.h"
 #include "world/goals/Wincondition.h"
 #include "world/goals/WinconditionMap.h"
@@ -35,7 +36,10 @@ void MajorGameEvents::Receive(const ObserverEngine::ObserverMessage& message) {
     }
 }
 
+GameSession* MajorGameEvents::Game() const { return session ? session : ActiveSession::Get(); }
+
 void MajorGameEvents::OnVictory(int32_t type) {
+    GameSession* game = Game();
     if (screens) {
         switch (type) {
             case Wincondition::GET_RICH: screens->ReportAchievement(Achievement::GET_RICH); break;
@@ -45,23 +49,23 @@ void MajorGameEvents::OnVictory(int32_t type) {
             default: break;
         }
     }
-    if (!session || !session->currentMap) return;
-    const int32_t mainType = session->currentMap->GetGoalType();
-    Wincondition* mainGoal = session->GetMajorGoal(mainType);
+    if (!game || !game->currentMap) return;
+    const int32_t mainType = game->currentMap->GetGoalType();
+    Wincondition* mainGoal = game->GetMajorGoal(mainType);
     if (!mainGoal || mainGoal->triggered) return;
     if (victoryMenuPending_ || (screens && screens->IsVictoryMenuShowing())) return;
 
     if (type != mainType) {
         // A campaign sub-goal is done.
         engine::Log::Info("Marking condition " + Wincondition::TypeName(type) + " as done");
-        Wincondition* sub = session->GetMajorGoal(type);
+        Wincondition* sub = game->GetMajorGoal(type);
         if (!sub) return;
         sub->triggered = true;
         if (screens) {
             screens->ShowNotice(Wincondition::Format(TranslationHandler::Translate("major_goal_complete"), {sub->GetName()}), true);
             screens->PlayQuestDoneSound();
         }
-        if (type == Wincondition::BUILD_A_LIGHTHOUSE) session->AddFlag(LIGHTHOUSE_RESTORED_FLAG);
+        if (type == Wincondition::BUILD_A_LIGHTHOUSE) game->AddFlag(LIGHTHOUSE_RESTORED_FLAG);
         if (auto* campaign = dynamic_cast<MultipleConditions*>(mainGoal)) {
             // May post the campaign's own victory, which is handled before the selection moves on.
             campaign->AddToProgress(1);
@@ -75,7 +79,7 @@ void MajorGameEvents::OnVictory(int32_t type) {
     }
 
     // The main goal is reached. A running campaign ends with the story's own end screen instead.
-    if (mainType != Wincondition::STORY_CAMPAIGN_MULTIPLE || session->hasFlag(CAMPAIGN_OVER_FLAG))
+    if (mainType != Wincondition::STORY_CAMPAIGN_MULTIPLE || game->hasFlag(CAMPAIGN_OVER_FLAG))
         OpenVictoryMenuSoon();
 }
 
@@ -90,8 +94,9 @@ void MajorGameEvents::OpenVictoryMenuSoon() {
 }
 
 void MajorGameEvents::OnDefeat() {
+    GameSession* game = Game();
     if (screens) screens->ShowDefeatObject();
-    WinconditionMap* map = session ? WinconditionMap::Of(*session) : nullptr;
+    WinconditionMap* map = game ? WinconditionMap::Of(*game) : nullptr;
     double* investment = map ? map->GetBailOutBankInvestment() : nullptr;
     if (!investment || *investment < BANKRUPCY_BEGINNING_VALUE) {
         if (screens) screens->ShowDefeat(true, 0);
@@ -100,10 +105,10 @@ void MajorGameEvents::OnDefeat() {
     if (screens) screens->ReportAchievement(Achievement::TOO_BIG_TO_FAIL);
     // Worked in 64 bits: the gold may sit at the bottom of the int32 range, whose absolute value
     // and fourfold do not fit in 32.
-    const int64_t debt = std::llabs(static_cast<int64_t>(session->resources.GetValue(ResourceHolder::GOLD)));
+    const int64_t debt = std::llabs(static_cast<int64_t>(game->resources.GetValue(ResourceHolder::GOLD)));
     int64_t bail = 2 * debt <= 249 ? 500 : 4 * debt;
     bail = std::min<int64_t>(bail, std::numeric_limits<int32_t>::max());
-    session->resources.ChangeResourceBy(ResourceHolder::GOLD, static_cast<int32_t>(bail));
+    game->resources.ChangeResourceBy(ResourceHolder::GOLD, static_cast<int32_t>(bail));
     *investment -= 2.0 * static_cast<double>(bail);
     int32_t bankDebt = 0;
     if (*investment < 0) {

@@ -54,7 +54,8 @@ public:
 
     void Receive(const ObserverEngine::ObserverMessage& message) override;
 
-    // The game it referees and the scene's windows; either may be missing (nothing is shown then).
+    // The game it referees (the active one unless set) and the scene's windows (nothing is
+    // shown without them).
     GameSession* session = nullptr;
     Screens* screens = nullptr;
 
@@ -62,6 +63,7 @@ protected:
     void Awake() override;
 
 private:
+    GameSession* Game() const;
     void OnVictory(int32_t type);
     void OnDefeat();
     void OpenVictoryMenuSoon();

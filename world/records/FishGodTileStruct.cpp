@@ -8,6 +8,14 @@
 
 namespace velmora {
 
+FishGodTileStruct::FeedGoalLookup FishGodTileStruct::feedGoalLookup = &FishGodTileStruct::SessionFeedGoal;
+
+std::optional<FishGodTileStruct::FeedGoal> FishGodTileStruct::SessionFeedGoal(GameSession& session) {
+    const auto* goal = dynamic_cast<const FeedTheMonsterCondition*>(session.GetMajorGoal(Wincondition::FEED_THE_MONSTER));
+    if (!goal) return std::nullopt;
+    return FeedGoal{goal->progress, goal->targetProgress, goal->triggered};
+}
+
 void FishGodTileStruct::Load(engine::BinaryReader& reader, int32_t saveVer) {
     IslandTileStruct::Load(reader, saveVer);
     if (saveVer < VERSION_SWIMMING) {
@@ -28,11 +36,11 @@ void FishGodTileStruct::Save(engine::BinaryWriter& writer) const {
 }
 
 void FishGodTileStruct::NewDay(int32_t /*dayNum*/) {
-    if (stopMovement) return;
+    if (stopMovement || !feedGoalLookup) return;
     GameSession* session = ActiveSession::Get();
     GameMap* map = ActiveSession::Map();
     if (!session || !map) return;
-    const auto* goal = dynamic_cast<const FeedTheMonsterCondition*>(session->GetMajorGoal(Wincondition::FEED_THE_MONSTER));
+    const std::optional<FeedGoal> goal = feedGoalLookup(*session);
     if (!goal) return;
     IslandMapStruct* island = map->GetIslandWithId(islandId);
     if (!island) return;
