@@ -14,9 +14,11 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
+#include "engine/render/Cursor.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
@@ -24,6 +26,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ void PrintHelp() {
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
         "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
-        "  --offscreen KIND  sdl (SDL's software renderer, default) or software (our own, threaded)\n"
+        "  --offscreen KIND  software (our own threaded rasteriser, default) or sdl (SDL's software renderer)\n"
         "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
 }
 
@@ -53,7 +56,7 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string scene = kStartScene;
-    bool ownRasteriser = false;
+    bool ownRasteriser = true;
     int width = 1920;
     int height = 1080;
     std::string exportSounds;
@@ -177,11 +180,16 @@ int RunWindowed(long frames, const std::string& scene) {
     engine::Application app(std::move(backend));
     if (!app.Initialize()) return 1;
     auto device = engine::SdlRenderDevice::ForWindow(window->Window(), true);
+    // Full screen, display queries and the cursor's grab act on this window.
+    engine::Screen::SetWindow(window->Window());
+    engine::Cursor::SetWindow(window->Window());
     if (device) {
         engine::Graphics::SetDevice(device.get());
         app.AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
         app.AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
         app.AddShutdownCallback([&] {
+            engine::Screen::SetWindow(nullptr);
+            engine::Cursor::SetWindow(nullptr);
             engine::Graphics::SetDevice(nullptr);
             device.reset();
         });
@@ -215,6 +223,8 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
+    // Sessions made from here on get generated maps and ships.
+    velmora::WorldServices::Install();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);

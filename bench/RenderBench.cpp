@@ -8,9 +8,12 @@
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderShowcase.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SoftwareRenderDevice.h"
 #include "engine/text/TextLayout.h"
+#include "engine/testing/HeadlessHost.h"
 #include "engine/text/TextRenderer.h"
 
 namespace {
@@ -117,5 +120,32 @@ void BM_LayoutLabels(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayoutLabels)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the showcase scene (updates, particles, sprites, lines, labels) through the
+// frame loop. Argument: 0 null device, 1 SDL offscreen, 2 our rasteriser.
+void BM_ShowcaseSceneFrame(benchmark::State& state) {
+    std::unique_ptr<engine::RenderDevice> device;
+    const engine::SizeI size{1920, 1080};
+    if (state.range(0) == 0) device = std::make_unique<engine::NullRenderDevice>(size);
+    if (state.range(0) == 1) device = engine::SdlRenderDevice::Offscreen(size);
+    if (state.range(0) == 2) device = std::make_unique<engine::SoftwareRenderDevice>(size);
+    if (!device) {
+        state.SkipWithError("no device");
+        return;
+    }
+    engine::Graphics::SetDevice(device.get());
+    {
+        engine::HeadlessHost host;
+        host.App().AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
+        host.App().AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
+        engine::RenderShowcase::Register();
+        host.LoadScene(engine::RenderShowcase::kSceneName);
+        host.Step(2);
+        for (auto _ : state) host.Step(1);
+        host.Quit();
+    }
+    engine::Graphics::SetDevice(nullptr);
+}
+BENCHMARK(BM_ShowcaseSceneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

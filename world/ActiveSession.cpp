@@ -1,13 +1,23 @@
 #include "world/ActiveSession.h"
 
 #include "core/GameSession.h"
+#include "core/ISaveService.h"
+#include "core/Profile.h"
 #include "world/GameMap.h"
 
 namespace velmora {
 
+GameSession* ActiveSession::Get() {
+    if (session_) return session_;
+    // The registered profile, without making one: a rule run before start-up finds no game.
+    auto* profile = dynamic_cast<Profile*>(ISaveService::Active());
+    return profile ? profile->activeSession : nullptr;
+}
+
 GameMap* ActiveSession::Map() {
-    if (!session_ || !session_->currentMap) return nullptr;
-    return dynamic_cast<GameMap*>(session_->currentMap.get());
+    GameSession* session = Get();
+    if (!session || !session->currentMap) return nullptr;
+    return dynamic_cast<GameMap*>(session->currentMap.get());
 }
 
 }  // namespace velmora

@@ -16,6 +16,10 @@
 #include "world/records/ShippingOfficeTileStruct.h"
 #include "world/records/StorageTileStruct.h"
 #include "world/WanderingTileStruct.h"
+#include "world/goals/SupplyInnsCondition.h"
+#include "world/goals/Wincondition.h"
+#include "world/records/BankTileStruct.h"
+#include "world/records/InnTileStruct.h"
 
 namespace velmora {
 
@@ -33,11 +37,8 @@ const std::vector<std::string> GameMap::TRADEABLE_GOODS = {"res_wood", "res_appl
                                                           "res_iron", "res_sand",  "res_dyes", "res_spices",
                                                           "res_tea",  "res_wheat"};
 
-std::function<void(GameMap&)> GameMap::afterDailyTick;
-
-Wincondition* GameMap::MapSettings::GetCondition(int32_t /*condType*/) const {
-    // No goal classes exist yet, so no map can hold a goal to look in.
-    return nullptr;
+Wincondition* GameMap::MapSettings::GetCondition(int32_t condType) const {
+    return Wincondition::FindCondition(wincondition.get(), condType);
 }
 
 GameMap::GameMap(int32_t width, int32_t height, MapSettings settings) : gamemodeSettings(std::move(settings)) {
@@ -68,10 +69,7 @@ GameMap::GameMap(engine::BinaryReader& reader, int32_t loadedSaveVer) {
     }
 
     gamemodeSettings.extraBig = false;
-    if (reader.ReadBool()) {
-        // Reading a goal needs the goal classes; refuse the file rather than lose its goal.
-        throw engine::ReadError("GameMap - this game holds a goal, and goals cannot be read yet");
-    }
+    if (reader.ReadBool()) gamemodeSettings.wincondition = Wincondition::loadWincondition(reader, loadedSaveVer);
 
     const int32_t count = reader.ReadCount(MIN_ISLAND_BLOCK);
     engine::Log::Warning("Reading " + std::to_string(count) + " island data");
@@ -116,8 +114,8 @@ void GameMap::Save(engine::BinaryWriter& writer) const {
     writer.WriteInt32(mapTileHeight);
     for (const auto& column : tileTypes)
         for (int32_t code : column) writer.WriteInt32(code);
-    // No goal can be set before the goal classes exist.
-    writer.WriteBool(false);
+    writer.WriteBool(gamemodeSettings.wincondition != nullptr);
+    if (gamemodeSettings.wincondition) gamemodeSettings.wincondition->SaveWithType(writer);
     writer.WriteInt32(static_cast<int32_t>(islands.size()));
     for (const auto& island : islands) island->Save(writer);
     int32_t capital = -1;
@@ -276,7 +274,9 @@ void GameMap::NewDayOnIsland(IslandMapStruct& island, int32_t dayNum) {
 
 void GameMap::NewDay(int32_t dayNum) {
     for (size_t i = 0; i < islands.size(); ++i) NewDayOnIsland(*islands[i], dayNum);
-    if (afterDailyTick) afterDailyTick(*this);
+    auto* inns = dynamic_cast<SupplyInnsCondition*>(gamemodeSettings.GetCondition(Wincondition::SUPPLY_INNS));
+    GameSession* session = ActiveSession::Get();
+    if (inns && session) inns->RefreshProgress(*session);
 }
 
 void GameMap::NewMonth(int32_t monthNum) {
@@ -369,12 +369,19 @@ std::vector<SessionMap::OwnedIsland> GameMap::GetPlayerOwnedIslands() const {
     return owned;
 }
 
-// Until the goal classes exist no map holds a goal: the goal queries all answer "none".
-int32_t GameMap::GetGoalType() const { return NO_GOAL; }
+int32_t GameMap::GetGoalType() const {
+    return gamemodeSettings.wincondition ? static_cast<int32_t>(gamemodeSettings.wincondition->conditionType) : NO_GOAL;
+}
 
-std::optional<SessionMap::GoalState> GameMap::GetCondition(int32_t /*conditionType*/) const { return std::nullopt; }
+std::optional<SessionMap::GoalState> GameMap::GetCondition(int32_t conditionType) const {
+    const Wincondition* goal = gamemodeSettings.GetCondition(conditionType);
+    if (!goal) return std::nullopt;
+    return GoalState{goal->revealed, goal->triggered, goal->GetTargetIslandId(static_cast<const WinconditionMap*>(this))};
+}
 
-std::vector<Wincondition*> GameMap::GetWinconditionList() { return {}; }
+std::vector<Wincondition*> GameMap::GetWinconditionList() {
+    return Wincondition::ListOf(gamemodeSettings.wincondition.get());
+}
 
 Wincondition* GameMap::GetMajorGoal(int32_t conditionType) { return gamemodeSettings.GetCondition(conditionType); }
 
@@ -394,6 +401,42 @@ void GameMap::SetShipwreckStatus(int16_t status) {
         if (auto* wreck = dynamic_cast<ShipWreckChickenTileStruct*>(island->tiles.front().get())) wreck->status = status;
         return;
     }
+}
+
+std::vector<WinconditionMap::GoalIsland> GameMap::GetGoalIslandsWithBuilding(const std::string& buildingKey) const {
+    std::vector<GoalIsland> found;
+    for (const auto& island : islands)
+        if (HasRecordWithKey(*island, buildingKey))
+            found.push_back({island->islandId, island->visited, GetIslandName(island->islandId)});
+    return found;
+}
+
+std::string GameMap::GetDirectionFromCapital(int32_t islandId) const {
+    const IslandMapStruct* island = GetIslandWithId(islandId);
+    if (!island || !capitalIsland) return "";
+    return capitalIsland->RelativePositionOfOtherCoordinatesAgainstThisIsle(island->mapPos.x, island->mapPos.y);
+}
+
+bool GameMap::IslandHasTile(int32_t islandId, const std::string& buildingKey) const {
+    const IslandMapStruct* island = GetIslandWithId(islandId);
+    return island && island->HasTile(buildingKey);
+}
+
+int32_t GameMap::GetFirstInnTrustRating(int32_t islandId) const {
+    const IslandMapStruct* island = GetIslandWithId(islandId);
+    const auto* inn = island ? dynamic_cast<const InnTileStruct*>(
+                                   island->GetFirstTileWithType(IslandTileStruct::INN_IDENTIFICATOR, false))
+                             : nullptr;
+    return inn ? inn->trustRating : -1;
+}
+
+double* GameMap::GetBailOutBankInvestment() {
+    for (const auto& island : islands) {
+        if (!HasRecordWithKey(*island, IslandTileStruct::BANK_IDENTIFICATOR)) continue;
+        auto* bank = dynamic_cast<BankTileStruct*>(island->tiles.front().get());
+        return bank ? &bank->investment : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace velmora

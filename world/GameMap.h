@@ -20,13 +20,14 @@
 #include "engine/math/Vector2.h"
 #include "world/IslandMapStruct.h"
 #include "world/RevealMap.h"
+#include "world/goals/WinconditionMap.h"
 
 namespace velmora {
 
 class GameSession;
 class Wincondition;
 
-class GameMap : public SessionMap, public ObserverEngine::ObserverListener {
+class GameMap : public SessionMap, public WinconditionMap, public ObserverEngine::ObserverListener {
 public:
     enum TileType : int32_t {
         BASIC = 0,
@@ -71,8 +72,8 @@ public:
         bool extraBig = false;  // read by the generator only; not saved
         std::shared_ptr<Wincondition> wincondition;
 
-        // The goal of a type: the goal itself, or the story campaign's first sub-goal of it.
-        // Goals are not in the game yet, so every map is one without a goal.
+        // The goal of a type: the goal itself, or the story campaign's first sub-goal of it;
+        // nullptr without a goal.
         Wincondition* GetCondition(int32_t condType) const;
     };
 
@@ -113,9 +114,6 @@ public:
     void ConnectToTimeEvents();
     void Receive(const ObserverEngine::ObserverMessage& message) override;
 
-    // Runs after the daily tick of every island; the goals set it to refresh the supplied-inns goal.
-    static std::function<void(GameMap&)> afterDailyTick;
-
     // SessionMap.
     int32_t GetCapitalIslandId() const override;
     bool GetIslandMapPosition(int32_t islandId, float& x, float& y) const override;
@@ -128,6 +126,13 @@ public:
     Wincondition* GetMajorGoal(int32_t conditionType) override;
     std::optional<ShipwreckState> GetShipwreckState() const override;
     void SetShipwreckStatus(int16_t status) override;
+
+    // WinconditionMap.
+    std::vector<GoalIsland> GetGoalIslandsWithBuilding(const std::string& buildingKey) const override;
+    std::string GetDirectionFromCapital(int32_t islandId) const override;
+    bool IslandHasTile(int32_t islandId, const std::string& buildingKey) const override;
+    int32_t GetFirstInnTrustRating(int32_t islandId) const override;
+    double* GetBailOutBankInvestment() override;
 
     std::vector<std::unique_ptr<IslandMapStruct>> islands;
     int32_t mapTileWidth = 0;

@@ -68,11 +68,12 @@ VoiceId AudioMixer::CreateVoice(VoiceKind kind) {
 }
 
 void AudioMixer::ReleaseVoice(VoiceId voice) {
+    AudioClipPtr old;  // freed after the lock, as in Play
     std::lock_guard lock(mutex_);
     Voice* v = Find(voice);
     if (!v || v->pooled) return;
     v->used = false;
-    v->clip.reset();
+    old = std::move(v->clip);
 }
 
 void AudioMixer::Rewind(Voice& v) {
@@ -113,7 +114,9 @@ void AudioMixer::Change(VoiceId voice, AudioEvent::Type type, const std::functio
 }
 
 void AudioMixer::Play(VoiceId voice, AudioClipPtr clip, float volume, float pitch, bool loop) {
+    AudioClipPtr old;  // a replaced clip may be the last hold on megabytes: free it after the lock
     Change(voice, AudioEvent::Type::Play, [&](Voice& v) {
+        old = std::move(v.clip);
         v.clip = std::move(clip);
         v.volume = Clamp01(volume);
         v.pitch = std::isnan(pitch) ? 1.0f : std::clamp(pitch, 0.0f, kMaxPitch);
@@ -145,6 +148,9 @@ VoiceId AudioMixer::PlayEffect(AudioClipPtr clip, float volume, float pitch) {
 void AudioMixer::Play(VoiceId voice) {
     Change(voice, AudioEvent::Type::Play, [](Voice& v) {
         if (!v.clip || v.clip->Frames() == 0) return false;
+        // A fade left from the last play (with its stop) must not cut the new one short.
+        v.fadeFramesLeft = 0;
+        v.stopAfterFade = false;
         Rewind(v);
         v.playing = true;
         return true;
@@ -191,8 +197,10 @@ void AudioMixer::StopAll() {
 }
 
 void AudioMixer::SetClip(VoiceId voice, AudioClipPtr clip) {
+    AudioClipPtr old;  // freed after the lock, as in Play
     Change(voice, AudioEvent::Type::Clip, [&](Voice& v) {
         if (v.clip == clip) return false;
+        old = std::move(v.clip);
         v.clip = std::move(clip);
         Rewind(v);
         return true;

@@ -51,7 +51,8 @@ public:
     // Stops and frees a voice made with CreateVoice; the music voice and the pool stay.
     void ReleaseVoice(VoiceId voice);
 
-    // Sets the clip, volume, pitch and loop flag and plays from the start.
+    // Sets the clip, volume, pitch and loop flag and plays from the start. Either Play ends a
+    // running fade where it stands.
     void Play(VoiceId voice, AudioClipPtr clip, float volume = 1.0f, float pitch = 1.0f, bool loop = false);
     // Plays a one-shot on the first effect voice of the pool that is idle (neither playing nor
     // paused); an invalid id when all are busy.

@@ -41,6 +41,15 @@ bool ReadLayer(const pugi::xml_node& node, const std::string& sound, SfxRecipe::
 
 std::string SfxLibrary::DefaultPath() { return std::string(VELMORA_ASSET_DIR) + "/audio/sfx.xml"; }
 
+SfxLibrary& SfxLibrary::Shared() {
+    static SfxLibrary library = [] {
+        SfxLibrary loaded;
+        loaded.LoadFile(DefaultPath());
+        return loaded;
+    }();
+    return library;
+}
+
 bool SfxLibrary::LoadFile(const std::string& path) {
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_file(path.c_str());

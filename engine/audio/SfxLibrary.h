@@ -21,6 +21,8 @@ class SfxLibrary {
 public:
     // assets/audio/sfx.xml of the game's asset folder.
     static std::string DefaultPath();
+    // The game's recipes, read from DefaultPath on first use.
+    static SfxLibrary& Shared();
 
     // Adds the recipes of a file or text (a later recipe of the same name replaces the earlier);
     // false with a warning when it cannot be read. Bad layers are skipped with a warning.

@@ -42,14 +42,15 @@ inline int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 
 
 }  // namespace
 
-// One quad to fill: a parallelogram from corner p0 along u and v, its texture range and colour.
+// One quad to fill (as the triangles 0-1-2 and 0-2-3, like the SDL device), its texture
+// coordinates per corner and its colour.
 struct SoftwareRenderDevice::Fill {
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     int lineFirst = -1, lineCount = 0;  // a hairline strip in linePoints_ instead of a quad
     bool closed = false;
     const Texture* texture = nullptr;
-    PointF p0, u, v;
-    float u0 = 0, v0 = 0, uw = 1, vh = 1;
+    PointF p[4];
+    PointF uv[4];
     Color color;
     float oneColorStrength = 0;
     Color oneColor;
@@ -173,27 +174,37 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
 }  // namespace
 
 void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom) {
-    const float det = f.u.x * f.v.y - f.u.y * f.v.x;
-    if (std::abs(det) < 1e-6f) return;
-    // Bounds of the parallelogram, inside the clip.
-    const PointF c1{f.p0.x + f.u.x, f.p0.y + f.u.y};
-    const PointF c2{c1.x + f.v.x, c1.y + f.v.y};
-    const PointF c3{f.p0.x + f.v.x, f.p0.y + f.v.y};
-    const float minY = std::min({f.p0.y, c1.y, c2.y, c3.y});
-    const float maxY = std::max({f.p0.y, c1.y, c2.y, c3.y});
-    const float minX = std::min({f.p0.x, c1.x, c2.x, c3.x});
-    const float maxX = std::max({f.p0.x, c1.x, c2.x, c3.x});
+    Triangle(f, 0, 1, 2, bandTop, bandBottom);
+    Triangle(f, 0, 2, 3, bandTop, bandBottom);
+}
+
+void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int bandTop, int bandBottom) {
+    PointF P[3] = {f.p[i0], f.p[i1], f.p[i2]};
+    PointF T[3] = {f.uv[i0], f.uv[i1], f.uv[i2]};
+    float area2 = (P[1].x - P[0].x) * (P[2].y - P[0].y) - (P[1].y - P[0].y) * (P[2].x - P[0].x);
+    if (std::abs(area2) < 1e-6f) return;
+    if (area2 < 0.0f) {
+        std::swap(P[1], P[2]);
+        std::swap(T[1], T[2]);
+        area2 = -area2;
+    }
+    const float minY = std::min({P[0].y, P[1].y, P[2].y});
+    const float maxY = std::max({P[0].y, P[1].y, P[2].y});
+    const float minX = std::min({P[0].x, P[1].x, P[2].x});
+    const float maxX = std::max({P[0].x, P[1].x, P[2].x});
     const int top = std::max({f.clipTop, bandTop, static_cast<int>(std::ceil(minY - 0.5f))});
     const int bottom = std::min({f.clipBottom, bandBottom, static_cast<int>(std::ceil(maxY - 0.5f))});
     const int left = std::max(f.clipLeft, static_cast<int>(std::ceil(minX - 0.5f)));
     const int right = std::min(f.clipRight, static_cast<int>(std::ceil(maxX - 0.5f)));
     if (top >= bottom || left >= right) return;
 
-    // s and t (0..1 across the quad) as linear functions of the pixel centre.
-    const float sx = f.v.y / det, sy = -f.v.x / det;
-    const float tx = -f.u.y / det, ty = f.u.x / det;
-    const float s0 = -(f.p0.x * sx + f.p0.y * sy);
-    const float t0 = -(f.p0.x * tx + f.p0.y * ty);
+    // Texture coordinates as affine functions of the pixel centre: u = ux X + uy Y + uc.
+    const float dx1 = P[1].x - P[0].x, dy1 = P[1].y - P[0].y, dx2 = P[2].x - P[0].x, dy2 = P[2].y - P[0].y;
+    const float du1 = T[1].x - T[0].x, du2 = T[2].x - T[0].x, dv1 = T[1].y - T[0].y, dv2 = T[2].y - T[0].y;
+    const float ux = (du1 * dy2 - du2 * dy1) / area2, uy = (du2 * dx1 - du1 * dx2) / area2;
+    const float vx = (dv1 * dy2 - dv2 * dy1) / area2, vy = (dv2 * dx1 - dv1 * dx2) / area2;
+    const float uc = T[0].x - ux * P[0].x - uy * P[0].y;
+    const float vc = T[0].y - vx * P[0].x - vy * P[0].y;
 
     // Colour: lerp(sample * color, oneColor, strength) as fixed-point factor and offset.
     const float keep = 1.0f - std::clamp(f.oneColorStrength, 0.0f, 1.0f);
@@ -214,44 +225,56 @@ void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom)
     const uint8_t* texels = tex ? tex->Pixels().data() : nullptr;
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
     // Texels per screen pixel: 1:1 drawing (and point filtering) samples the nearest texel.
-    const float dux = sx * f.uw * fw, dvx = tx * f.vh * fh, duy = sy * f.uw * fw, dvy = ty * f.vh * fh;
+    const float dux = ux * fw, dvx = vx * fh, duy = uy * fw, dvy = vy * fh;
     const auto near = [](float a, float b) { return std::abs(std::abs(a) - b) < 0.02f; };
     const bool nearest = !tex || tex->Filter() == TextureFilter::Point ||
                          (near(dux, 1.0f) && near(dvx, 0.0f) && near(duy, 0.0f) && near(dvy, 1.0f));
-    const bool repeat = f.u0 < -1e-4f || f.v0 < -1e-4f || f.u0 + f.uw > 1.0001f || f.v0 + f.vh > 1.0001f ||
-                        f.u0 + f.uw < -1e-4f || f.v0 + f.vh < -1e-4f || f.u0 > 1.0001f || f.v0 > 1.0001f;
+    bool repeat = false;
+    for (const PointF& t : T) repeat |= t.x < -1e-4f || t.y < -1e-4f || t.x > 1.0001f || t.y > 1.0001f;
     const auto wrap = [&](int i, int n) { return repeat ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
 
     const size_t stride = static_cast<size_t>(size_.width) * 4u;
     for (int y = top; y < bottom; ++y) {
         const float cy = static_cast<float>(y) + 0.5f;
-        // The span of pixel centres with 0 <= s < 1 and 0 <= t < 1 on this row.
+        // The span of pixel centres inside all three edges on this row. An edge shared by the
+        // quad's two triangles includes its pixels on one side only, so none is drawn twice.
         float lo = static_cast<float>(left) + 0.5f, hi = static_cast<float>(right) + 0.5f;
-        const auto narrow = [&](float a, float b) {  // value(X) = a X + b must lie in [0, 1)
-            if (std::abs(a) < 1e-12f) {
-                if (b < 0.0f || b >= 1.0f) hi = lo;
-                return;
+        for (int k = 0; k < 3 && lo < hi; ++k) {
+            const PointF& a = P[k];
+            const PointF& b = P[(k + 1) % 3];
+            // Inside: (b.x - a.x)(Y - a.y) - (b.y - a.y)(X - a.x) >= 0, i.e. A X + B >= 0. Both
+            // triangles of a quad work the shared edge out from the same end, so its crossing
+            // is bit for bit the same for both and no pixel falls between them.
+            const bool flip = b.x < a.x || (b.x == a.x && b.y < a.y);
+            const PointF& e0 = flip ? b : a;
+            const PointF& e1 = flip ? a : b;
+            float A = -(e1.y - e0.y);
+            float B = (e1.x - e0.x) * (cy - e0.y) + (e1.y - e0.y) * e0.x;
+            if (flip) {
+                A = -A;
+                B = -B;
             }
-            float x0 = -b / a, x1 = (1.0f - b) / a;
-            if (x0 > x1) std::swap(x0, x1);
-            lo = std::max(lo, x0);
-            hi = std::min(hi, x1);
-        };
-        narrow(sx, s0 + sy * cy);
-        narrow(tx, t0 + ty * cy);
+            if (A > 0.0f) {
+                lo = std::max(lo, -B / A);
+            } else if (A < 0.0f) {
+                hi = std::min(hi, -B / A);
+            } else if (B < 0.0f || (B == 0.0f && b.x < a.x)) {
+                hi = lo;
+            }
+        }
         const int xStart = std::max(left, static_cast<int>(std::ceil(lo - 0.5f)));
         const int xEnd = std::min(right, static_cast<int>(std::ceil(hi - 0.5f)));
         if (xStart >= xEnd) continue;
         uint8_t* d = pixels_.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(xStart) * 4u;
         float cx = static_cast<float>(xStart) + 0.5f;
-        float s = s0 + sx * cx + sy * cy;
-        float t = t0 + tx * cx + ty * cy;
+        float s = uc + ux * cx + uy * cy;  // texture u at the pixel
+        float t = vc + vx * cx + vy * cy;  // texture v
         if (texels && nearest && !repeat && std::abs(dvx) < 1e-6f) {
             // The common case (sprites and glyphs, upright): one texel row for the whole span,
             // stepped in 16.16 fixed point.
-            const int iv = std::clamp(FastFloor((f.v0 + t * f.vh) * fh), 0, th - 1);
+            const int iv = std::clamp(FastFloor(t * fh), 0, th - 1);
             const uint8_t* row = texels + static_cast<size_t>(iv) * static_cast<size_t>(tw) * 4u;
-            int64_t fu = static_cast<int64_t>((f.u0 + s * f.uw) * fw * 65536.0f);
+            int64_t fu = static_cast<int64_t>(s * fw * 65536.0f);
             const int64_t step = static_cast<int64_t>(dux * 65536.0f);
             if (plain) {
                 // Untinted pictures: copy opaque texels, blend the edges.
@@ -276,11 +299,11 @@ void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom)
             }
             continue;
         }
-        for (int x = xStart; x < xEnd; ++x, d += 4, s += sx, t += tx) {
+        for (int x = xStart; x < xEnd; ++x, d += 4, s += ux, t += vx) {
             uint32_t r = 255, g = 255, b = 255, a = 255;
             if (texels) {
-                const float fu = (f.u0 + s * f.uw) * fw;
-                const float fv = (f.v0 + t * f.vh) * fh;
+                const float fu = s * fw;
+                const float fv = t * fh;
                 if (nearest) {
                     const int iu = wrap(static_cast<int>(FastFloor(fu)), tw);
                     const int iv = wrap(static_cast<int>(FastFloor(fv)), th);
@@ -297,22 +320,38 @@ void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom)
                     const uint8_t* p10 = texels + (static_cast<size_t>(v0) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
                     const uint8_t* p01 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u0)) * 4u;
                     const uint8_t* p11 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
-                    // Weight colours by alpha so transparent texels do not darken the edges.
-                    uint64_t acc[4] = {0, 0, 0, 0};
-                    const uint32_t w[4] = {(256 - wu) * (256 - wv), wu * (256 - wv), (256 - wu) * wv, wu * wv};
                     const uint8_t* ps[4] = {p00, p10, p01, p11};
-                    for (int k = 0; k < 4; ++k) {
-                        const uint64_t wa = uint64_t{w[k]} * ps[k][3];  // weights sum to 65536
-                        acc[0] += ps[k][0] * wa;
-                        acc[1] += ps[k][1] * wa;
-                        acc[2] += ps[k][2] * wa;
-                        acc[3] += wa;
+                    // Weights in 1/256ths summing to exactly 256, so means need no division.
+                    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
+                    const uint32_t w2 = ((256 - wu) * wv) >> 8;
+                    const uint32_t w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
+                    if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
+                        // Opaque inside of a picture: a plain weighted mean.
+                        uint32_t acc[3] = {0, 0, 0};
+                        for (int k = 0; k < 4; ++k) {
+                            acc[0] += ps[k][0] * w[k];
+                            acc[1] += ps[k][1] * w[k];
+                            acc[2] += ps[k][2] * w[k];
+                        }
+                        r = acc[0] >> 8, g = acc[1] >> 8, b = acc[2] >> 8;
+                        a = 255;
+                    } else {
+                        // Edges: weight colours by alpha so transparent texels do not darken them.
+                        uint32_t acc[4] = {0, 0, 0, 0};
+                        for (int k = 0; k < 4; ++k) {
+                            const uint32_t wa = w[k] * ps[k][3];
+                            acc[0] += ps[k][0] * wa;
+                            acc[1] += ps[k][1] * wa;
+                            acc[2] += ps[k][2] * wa;
+                            acc[3] += wa;
+                        }
+                        a = (acc[3] + 128) >> 8;
+                        if (a == 0) continue;
+                        const float inv = 1.0f / static_cast<float>(acc[3]);
+                        r = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[0]) * inv + 0.5f));
+                        g = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[1]) * inv + 0.5f));
+                        b = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[2]) * inv + 0.5f));
                     }
-                    if (acc[3] == 0) continue;
-                    a = static_cast<uint32_t>((acc[3] + 32768) >> 16);
-                    r = static_cast<uint32_t>(acc[0] / acc[3]);
-                    g = static_cast<uint32_t>(acc[1] / acc[3]);
-                    b = static_cast<uint32_t>(acc[2] / acc[3]);
                 }
                 if (a == 0) continue;
             }
@@ -327,13 +366,12 @@ void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom)
 void SoftwareRenderDevice::SubmitQuad(const Quad& quad) {
     Fill f;
     f.texture = quad.texture;
-    f.p0 = quad.corners[0];
-    f.u = {quad.corners[1].x - quad.corners[0].x, quad.corners[1].y - quad.corners[0].y};
-    f.v = {quad.corners[3].x - quad.corners[0].x, quad.corners[3].y - quad.corners[0].y};
-    f.u0 = quad.uv.x;
-    f.v0 = quad.uv.y;
-    f.uw = quad.uv.w;
-    f.vh = quad.uv.h;
+    const RectF& uv = quad.uv;
+    for (int i = 0; i < 4; ++i) f.p[i] = quad.corners[static_cast<size_t>(i)];
+    f.uv[0] = {uv.x, uv.y};
+    f.uv[1] = {uv.x + uv.w, uv.y};
+    f.uv[2] = {uv.x + uv.w, uv.y + uv.h};
+    f.uv[3] = {uv.x, uv.y + uv.h};
     f.color = quad.color;
     f.oneColorStrength = quad.oneColorStrength;
     f.oneColor = quad.oneColor;
@@ -347,13 +385,10 @@ void SoftwareRenderDevice::SubmitQuads(const Texture* texture, std::span<const V
     f.blend = blend;
     for (size_t i = 0; i + 3 < vertices.size(); i += 4) {
         const Vertex* q = &vertices[i];
-        f.p0 = q[0].position;
-        f.u = {q[1].position.x - q[0].position.x, q[1].position.y - q[0].position.y};
-        f.v = {q[3].position.x - q[0].position.x, q[3].position.y - q[0].position.y};
-        f.u0 = q[0].uv.x;
-        f.v0 = q[0].uv.y;
-        f.uw = q[1].uv.x - q[0].uv.x;
-        f.vh = q[3].uv.y - q[0].uv.y;
+        for (int k = 0; k < 4; ++k) {
+            f.p[k] = q[k].position;
+            f.uv[k] = q[k].uv;
+        }
         f.color = q[0].color;
         Queue(f);
     }

@@ -42,6 +42,7 @@ private:
     void Queue(Fill fill);
     void RunBand(int top, int bottom);
     void Rasterise(const Fill& fill, int bandTop, int bandBottom);
+    void Triangle(const Fill& fill, int i0, int i1, int i2, int bandTop, int bandBottom);
     void Plot(const Fill& line, int bandTop, int bandBottom);
 
     SizeI size_;

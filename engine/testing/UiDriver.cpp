@@ -30,7 +30,7 @@ UiDriver::UiDriver(HeadlessHost& host) : host_(host) { UiSystem::EnsureInstalled
 std::optional<Vector2> UiDriver::WindowPointOf(std::string_view path) const {
     const auto centre = UiCentre(host_.Find(path));
     if (!centre) return std::nullopt;
-    return Vector2{centre->x, Canvas::ScreenSize().y - centre->y};
+    return EventSystem::UiToWindow(*centre);
 }
 
 GameObject* UiDriver::TopmostAt(std::string_view path) const {
@@ -52,7 +52,8 @@ bool UiDriver::MoveOver(std::string_view path, const char* action) {
                      (top ? top->Name() : std::string("nothing that takes the pointer")));
         return false;
     }
-    ScriptedInput::MoveMouse(centre->x, Canvas::ScreenSize().y - centre->y);
+    const Vector2 mouse = EventSystem::UiToWindow(*centre);
+    ScriptedInput::MoveMouse(mouse.x, mouse.y);
     host_.Step(1);
     return true;
 }
@@ -64,6 +65,29 @@ bool UiDriver::Click(std::string_view path) {
     ScriptedInput::PressMouseButton(MouseButton::Left);
     host_.Step(1);
     ScriptedInput::ReleaseMouseButton(MouseButton::Left);
+    host_.Step(1);
+    return true;
+}
+
+bool UiDriver::Drag(std::string_view path, Vector2 delta, int steps) {
+    if (!MoveOver(path, "Drag")) return false;
+    const Vector2 start = UiCentre(host_.Find(path)).value_or(Vector2{});
+    ScriptedInput::PressMouseButton(MouseButton::Left);
+    host_.Step(1);
+    const int n = steps < 1 ? 1 : steps;
+    for (int i = 1; i <= n; ++i) {
+        const Vector2 mouse = EventSystem::UiToWindow(start + delta * (static_cast<float>(i) / static_cast<float>(n)));
+        ScriptedInput::MoveMouse(mouse.x, mouse.y);
+        host_.Step(1);
+    }
+    ScriptedInput::ReleaseMouseButton(MouseButton::Left);
+    host_.Step(1);
+    return true;
+}
+
+bool UiDriver::Scroll(std::string_view path, Vector2 notches) {
+    if (!MoveOver(path, "Scroll")) return false;
+    ScriptedInput::ScrollWheel(notches.x, notches.y);
     host_.Step(1);
     return true;
 }

@@ -29,6 +29,11 @@ public:
     bool Click(std::string_view path);
     // Only moves the mouse there (one frame): hover looks and hints.
     bool Hover(std::string_view path);
+    // Presses over the object's centre, moves by `delta` (UI units of the screen, y up) in
+    // `steps` frames and releases: scroll views, sliders, the sea map.
+    bool Drag(std::string_view path, Vector2 delta, int steps = 4);
+    // Turns the wheel over the object's centre (notches, y up positive), one frame.
+    bool Scroll(std::string_view path, Vector2 notches);
 
     // The text of the label on the object, or of the first label below it (a button's caption);
     // nothing when there is none.

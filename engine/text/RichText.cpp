@@ -120,12 +120,22 @@ struct Parser {
             if (!colors.empty()) colors.pop_back();
             return true;
         }
-        if (lower == "s") return ++strike, true;
-        if (lower == "/s") return strike = std::max(0, strike - 1), true;
-        if (lower == "b") return ++bold, true;
-        if (lower == "/b") return bold = std::max(0, bold - 1), true;
-        if (lower == "br" || lower == "br/" || lower == "br /") return lineBreak = true, true;
-        if (lower == "/alpha") return alpha = 1.0f, true;
+        if (lower == "s" || lower == "/s") {
+            strike = lower == "s" ? strike + 1 : std::max(0, strike - 1);
+            return true;
+        }
+        if (lower == "b" || lower == "/b") {
+            bold = lower == "b" ? bold + 1 : std::max(0, bold - 1);
+            return true;
+        }
+        if (lower == "br" || lower == "br/" || lower == "br /") {
+            lineBreak = true;
+            return true;
+        }
+        if (lower == "/alpha") {
+            alpha = 1.0f;
+            return true;
+        }
         if (lower.starts_with("color=")) {
             const std::string_view value = Unquote(body.substr(6));
             std::optional<Color> c = value.starts_with('#') ? Color::FromHex(value) : NamedColor(value);

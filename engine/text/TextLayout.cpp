@@ -243,13 +243,13 @@ TextMesh TextLayout::Build(std::string_view text, const TextSettings& settings, 
     return mesh;
 }
 
-PointF TextLayout::Measure(std::string_view text, const TextSettings& settings) {
+PointF TextLayout::Measure(std::string_view text, const TextSettings& settings, const InlineSpriteResolver& resolver) {
     const std::vector<Element> elements = RichText::Parse(text, settings.richText);
     int size = std::clamp(settings.fontSize, 1, 512);
     if (settings.autoSize) size = AutoSize(elements, settings);
     const Fonts fonts = FontsAt(settings, size);
     if (!fonts.regular) return {};
-    const Lines lines = BreakLines(elements, settings, fonts, {}, true);
+    const Lines lines = BreakLines(elements, settings, fonts, resolver, true);
     return {lines.widest, lines.total};
 }
 

@@ -28,7 +28,8 @@ public:
     static TextMesh Build(std::string_view text, const TextSettings& settings,
                           const InlineSpriteResolver& resolver = {});
     // Preferred width and height as laid out with these settings (widest line, all lines).
-    static PointF Measure(std::string_view text, const TextSettings& settings);
+    static PointF Measure(std::string_view text, const TextSettings& settings,
+                          const InlineSpriteResolver& resolver = {});
     static void SetDefaultSpriteResolver(InlineSpriteResolver resolver);
 
     const TextMesh& Update(std::string_view text, const TextSettings& settings);

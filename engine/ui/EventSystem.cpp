@@ -1,9 +1,12 @@
 #include "engine/ui/EventSystem.h"
 
+#include <SDL_video.h>
+
 #include <algorithm>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
@@ -188,12 +191,38 @@ void EventSystem::Release(ButtonState& st, GameObject* top, PointerEventData& da
     st = ButtonState{};
 }
 
+namespace {
+
+// Output pixels per window point on each axis (1 without a window).
+Vector2 WindowScale() {
+    SDL_Window* window = Screen::Window();
+    if (!window) return {1.0f, 1.0f};
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w <= 0 || h <= 0) return {1.0f, 1.0f};
+    const Vector2 screen = Canvas::ScreenSize();
+    return {screen.x / static_cast<float>(w), screen.y / static_cast<float>(h)};
+}
+
+}  // namespace
+
+Vector2 EventSystem::WindowToUi(Vector2 window) {
+    const Vector2 scale = WindowScale();
+    return {window.x * scale.x, Canvas::ScreenSize().y - window.y * scale.y};
+}
+
+Vector2 EventSystem::UiToWindow(Vector2 ui) {
+    const Vector2 scale = WindowScale();
+    return {ui.x / scale.x, (Canvas::ScreenSize().y - ui.y) / scale.y};
+}
+
 void EventSystem::Update() {
     if (!enabled_) return;
     // Touch reaches us as the mouse (SDL turns touches into mouse events).
     PointerInput input;
     const Input::Vec2 mouse = Input::MousePosition();
-    input.position = {mouse.x, Canvas::ScreenSize().y - mouse.y};
+    input.position = WindowToUi({mouse.x, mouse.y});
     const MouseButton buttons[3] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
     for (int b = 0; b < 3; ++b) {
         input.held[b] = Input::GetMouseButton(buttons[b]);

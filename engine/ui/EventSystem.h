@@ -57,6 +57,11 @@ public:
     bool IsPointerOverUi() const { return HoveredObject() != nullptr; }
     Vector2 PointerPosition() const { return lastPosition_; }
 
+    // Between the mouse's window coordinates (y down, in window points) and UI screen space
+    // (output pixels, y up); they differ in scale on high-density displays.
+    static Vector2 WindowToUi(Vector2 window);
+    static Vector2 UiToWindow(Vector2 ui);
+
     // Pixels the pointer must move with a button held before a drag starts.
     float DragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }

@@ -1,10 +1,17 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/platform/Log.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 RectTransform* Graphic::GetRectTransform() const { return dynamic_cast<RectTransform*>(GetTransform()); }
+
+void Graphic::Awake() {
+    if (!GetRectTransform()) {
+        Log::Warning("Graphic.Awake - " + Name() + " has no RectTransform and will not be drawn or hit");
+    }
+}
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
     const RectTransform* rect = GetRectTransform();

@@ -39,6 +39,9 @@ public:
 
 protected:
     Graphic() = default;
+    // A graphic needs its object made with a RectTransform; say so once instead of drawing
+    // nothing silently.
+    void Awake() override;
     // The colour drawn: colour times tint, alpha times the canvas groups' alpha.
     Color DrawColor(const UiDrawContext& context) const;
     // A quad over this graphic's rectangle with its colour and one-colour settings.

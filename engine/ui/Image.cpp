@@ -183,7 +183,12 @@ void Image::DrawRadial(UiDrawContext& context, const UiRect& rect, const Sprite*
     std::sort(steps.begin(), steps.end());
 
     const RectTransform* rt = GetRectTransform();
-    const Color color = DrawColor(context);
+    Color color = DrawColor(context);
+    if (!sprite && OneColorStrength() > 0.0f) {
+        // Batches carry no one-colour setting; a plain sweep can take the blend directly.
+        const float alpha = color.a;
+        color = Color::Lerp(color, OneColor(), OneColorStrength()).WithAlpha(alpha);
+    }
     const auto vertex = [&](Vector2 local) {
         const Vector2 fraction{(local.x - rect.x) / rect.width, (local.y - rect.y) / rect.height};
         return Vertex{context.ToDevice(rt->TransformPoint(Vector3(local)).XY()), SpriteUv(sprite, fraction), color};

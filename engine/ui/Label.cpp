@@ -61,30 +61,50 @@ TextSettings Label::Settings(float width, float height, float scale) const {
     return s;
 }
 
+float Label::Measured(int axis, const TextSettings& settings) {
+    Measurement& m = measured_[axis];
+    if (!m.valid || m.text != text_ || !(m.settings == settings)) {
+        const PointF size = TextLayout::Measure(text_, settings);
+        m = {text_, settings, axis == 0 ? size.x : size.y, true};
+    }
+    return m.value;
+}
+
+float Label::PixelScale() const {
+    const RectTransform* rect = GetRectTransform();
+    const float scale = rect ? std::fabs(rect->LossyScale().x) : 1.0f;
+    return scale > 0.0f ? scale : 1.0f;
+}
+
+// Sizes are measured at the pixel size the label is drawn at (glyph widths do not scale exactly
+// with the font size), so a rectangle fitted to the text holds it on every screen.
 float Label::PreferredWidth() {
-    TextSettings s = Settings(0.0f, 0.0f, 1.0f);
+    const float scale = PixelScale();
+    TextSettings s = Settings(0.0f, 0.0f, scale);
     s.wrap = false;
     s.autoSize = false;
-    return TextLayout::Measure(text_, s).x;
+    return Measured(0, s) / scale;
 }
 
 float Label::PreferredHeight() {
     const RectTransform* rect = GetRectTransform();
-    TextSettings s = Settings(rect ? rect->Rect().width : 0.0f, 0.0f, 1.0f);
+    const float scale = PixelScale();
+    TextSettings s = Settings(rect ? rect->Rect().width : 0.0f, 0.0f, scale);
+    if (s.width > 0.0f) s.width += kWrapSlack;
     s.autoSize = false;
-    return TextLayout::Measure(text_, s).y;
+    return Measured(1, s) / scale;
 }
 
 void Label::Draw(UiDrawContext& context) {
     const RectTransform* rect = GetRectTransform();
     if (!rect || text_.empty()) return;
-    // Laid out in output pixels at the canvas's scale (taken from the rectangle's world size).
+    // Laid out in output pixels at the canvas's scale.
     const UiRect local = rect->Rect();
     const auto corners = rect->WorldCorners();
-    const float worldWidth = Vector2::Distance(corners[1], corners[2]);
-    const float scale = local.width > 0.0f ? worldWidth / local.width : rect->LossyScale().x;
-    if (scale <= 0.0f) return;
-    const TextMesh& mesh = layout_.Update(text_, Settings(local.width, local.height, scale));
+    const float scale = PixelScale();
+    TextSettings settings = Settings(local.width, local.height, scale);
+    if (settings.width > 0.0f) settings.width += kWrapSlack;
+    const TextMesh& mesh = layout_.Update(text_, settings);
     Color tint = Tint();
     tint.a *= GetColor().a * context.groupAlpha;
     if (tint.a <= 0.0f) return;

@@ -48,7 +48,23 @@ public:
     int LayoutCount() const { return layout_.BuildCount(); }
 
 private:
+    // A width fitted to the text, scaled back and forth, may come out a hair short; this many
+    // pixels of slack keep such text on one line.
+    static constexpr float kWrapSlack = 0.5f;
+
+    // Output pixels per UI unit where the label is drawn.
+    float PixelScale() const;
     TextSettings Settings(float width, float height, float scale) const;
+    // Measures through a one-entry cache per axis: layout asks every frame, the text rarely changes.
+    float Measured(int axis, const TextSettings& settings);
+
+    struct Measurement {
+        std::string text;
+        TextSettings settings;
+        float value = 0.0f;
+        bool valid = false;
+    };
+    Measurement measured_[2];
 
     std::string text_;
     int fontSize_ = 24;

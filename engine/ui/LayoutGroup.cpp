@@ -9,12 +9,8 @@ namespace engine {
 RectTransform* LayoutGroup::Rect() const { return dynamic_cast<RectTransform*>(GetTransform()); }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
-    for (Transform* child : GetTransform()->Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (rect && LayoutRebuilder::TakesPartInLayout(*rect)) children.push_back(rect);
-    }
-    return children;
+    const RectTransform* rect = Rect();
+    return rect ? LayoutRebuilder::LayoutChildren(*rect) : std::vector<RectTransform*>{};
 }
 
 float LayoutGroup::AlignmentAlong(int axis) const {

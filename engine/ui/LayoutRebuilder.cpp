@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <vector>
+#include <unordered_map>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -16,13 +16,69 @@ namespace {
 
 enum class Kind { Min, Preferred, Flexible };
 
+// What layout needs of one object, found with one look at its components.
+struct NodeInfo {
+    std::vector<LayoutSource*> sources;
+    std::vector<LayoutGroup*> groups;
+    ContentSizeFitter* fitter = nullptr;
+    std::vector<RectTransform*> children;  // all rectangle children, in sibling order
+    bool takesPart = true;
+    bool active = true;
+    // Answers of this axis pass, by kind; a pass never changes what an object asks for along its
+    // own axis (sizes along it come from content, and widths are settled before heights).
+    float memo[3] = {0.0f, 0.0f, 0.0f};
+    bool memoValid[3] = {false, false, false};
+};
+
+NodeInfo Scan(const RectTransform& rect) {
+    NodeInfo info;
+    const GameObject* go = rect.GetGameObject();
+    info.active = go->IsActiveInHierarchy() && !go->IsDestroyPending();
+    info.takesPart = info.active;
+    for (const auto& c : go->Components()) {
+        if (c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
+        Component* component = c.get();
+        if (auto* source = dynamic_cast<LayoutSource*>(component)) {
+            info.sources.push_back(source);
+            if (auto* group = dynamic_cast<LayoutGroup*>(component)) info.groups.push_back(group);
+            if (auto* element = dynamic_cast<LayoutElement*>(component); element && element->IgnoreLayout()) {
+                info.takesPart = false;
+            }
+        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component); fitter && !info.fitter) {
+            info.fitter = fitter;
+        }
+    }
+    for (Transform* child : rect.Children()) {
+        if (auto* r = dynamic_cast<RectTransform*>(child)) info.children.push_back(r);
+    }
+    return info;
+}
+
+// The scan of the rebuild in progress; outside a rebuild every question scans afresh.
+std::unordered_map<const RectTransform*, NodeInfo>* activeScan = nullptr;
+
+const NodeInfo& InfoOf(const RectTransform& rect, NodeInfo& scratch) {
+    if (!activeScan) {
+        scratch = Scan(rect);
+        return scratch;
+    }
+    auto it = activeScan->find(&rect);
+    if (it == activeScan->end()) it = activeScan->emplace(&rect, Scan(rect)).first;
+    return it->second;
+}
+
+// The axis of the pass in progress (-1 outside a rebuild): answers along it are kept.
+int passAxis = -1;
+
 float Query(RectTransform& rect, int axis, Kind kind) {
+    NodeInfo scratch;
+    NodeInfo& info = const_cast<NodeInfo&>(InfoOf(rect, scratch));
+    const int k = static_cast<int>(kind);
+    const bool memoize = activeScan && axis == passAxis;
+    if (memoize && info.memoValid[k]) return info.memo[k];
     float best = -1.0f;
     int bestPriority = INT_MIN;
-    for (const auto& c : rect.GetGameObject()->Components()) {
-        if (c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
-        auto* source = dynamic_cast<LayoutSource*>(c.get());
-        if (!source) continue;
+    for (LayoutSource* source : info.sources) {
         const float v = kind == Kind::Min         ? source->LayoutMinSize(axis)
                         : kind == Kind::Preferred ? source->LayoutPreferredSize(axis)
                                                   : source->LayoutFlexibleSize(axis);
@@ -35,16 +91,28 @@ float Query(RectTransform& rect, int axis, Kind kind) {
             best = std::max(best, v);
         }
     }
+    if (memoize) {
+        info.memo[k] = best;
+        info.memoValid[k] = true;
+    }
     return best;
 }
 
-std::vector<RectTransform*> ChildRects(RectTransform& node) {
-    std::vector<RectTransform*> children;
-    for (Transform* child : node.Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) children.push_back(rect);
+class ScanScope {
+public:
+    ScanScope() : owner_(!activeScan) {
+        if (owner_) activeScan = &scan_;
     }
-    return children;
-}
+    ~ScanScope() {
+        if (owner_) activeScan = nullptr;
+    }
+    ScanScope(const ScanScope&) = delete;
+    ScanScope& operator=(const ScanScope&) = delete;
+
+private:
+    std::unordered_map<const RectTransform*, NodeInfo> scan_;
+    bool owner_;
+};
 
 }  // namespace
 
@@ -59,38 +127,55 @@ float LayoutRebuilder::FlexibleSize(RectTransform& rect, int axis) {
 }
 
 bool LayoutRebuilder::TakesPartInLayout(const RectTransform& rect) {
-    const GameObject* go = rect.GetGameObject();
-    if (!go->IsActiveInHierarchy() || go->IsDestroyPending()) return false;
-    const auto* element = go->GetComponent<LayoutElement>();
-    return !(element && element->IsActiveAndEnabled() && element->IgnoreLayout());
+    NodeInfo scratch;
+    return InfoOf(rect, scratch).takesPart;
+}
+
+std::vector<RectTransform*> LayoutRebuilder::LayoutChildren(const RectTransform& rect) {
+    NodeInfo scratch;
+    const NodeInfo& info = InfoOf(rect, scratch);
+    std::vector<RectTransform*> children;
+    children.reserve(info.children.size());
+    for (RectTransform* child : info.children) {
+        if (TakesPartInLayout(*child)) children.push_back(child);
+    }
+    return children;
 }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
+    ScanScope scope;
+    const int outerAxis = passAxis;
     for (int axis = 0; axis < 2; ++axis) {
+        if (activeScan) {
+            for (auto& [rect, info] : *activeScan) std::fill(std::begin(info.memoValid), std::end(info.memoValid), false);
+        }
+        passAxis = axis;
         FitPass(root, axis);
         GroupPass(root, axis);
     }
+    passAxis = outerAxis;
 }
 
 void LayoutRebuilder::FitPass(RectTransform& node, int axis) {
-    if (!node.GetGameObject()->IsActiveInHierarchy()) return;
+    NodeInfo scratch;
+    const NodeInfo& info = InfoOf(node, scratch);
+    if (!info.active) return;
     // Children first: a fitted child's size is what its parent's group measures.
-    for (RectTransform* child : ChildRects(node)) FitPass(*child, axis);
-    const auto* fitter = node.GetGameObject()->GetComponent<ContentSizeFitter>();
-    if (!fitter || !fitter->IsActiveAndEnabled()) return;
-    const auto mode = fitter->Fit(axis);
+    for (RectTransform* child : info.children) FitPass(*child, axis);
+    if (!info.fitter) return;
+    const auto mode = info.fitter->Fit(axis);
     if (mode == ContentSizeFitter::FitMode::Unconstrained) return;
     const float size = mode == ContentSizeFitter::FitMode::MinSize ? MinSize(node, axis) : PreferredSize(node, axis);
     node.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 
 void LayoutRebuilder::GroupPass(RectTransform& node, int axis) {
-    if (!node.GetGameObject()->IsActiveInHierarchy()) return;
+    NodeInfo scratch;
+    const NodeInfo& info = InfoOf(node, scratch);
+    if (!info.active) return;
     // Parents first: a group sizes its children before they lay out their own.
-    for (LayoutGroup* group : node.GetGameObject()->GetComponents<LayoutGroup>()) {
-        if (group->IsActiveAndEnabled()) group->SetLayout(axis);
-    }
-    for (RectTransform* child : ChildRects(node)) GroupPass(*child, axis);
+    for (LayoutGroup* group : info.groups) group->SetLayout(axis);
+    for (RectTransform* child : info.children) GroupPass(*child, axis);
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@ float RawImage::LayoutPreferredSize(int axis) {
 }
 
 void RawImage::Draw(UiDrawContext& context) {
+    if (!GetRectTransform()) return;
     Quad quad = BaseQuad(context);
     if (quad.color.a <= 0.0f) return;
     quad.texture = texture_.get();

@@ -22,21 +22,31 @@ RectTransform* RectTransform::Create(std::string name, GameObject::ParentRef par
     return rect;
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    const Transform* parent = Parent();
+    if (parent != parentSeen_) {
+        parentSeen_ = parent;
+        parentRect_ = dynamic_cast<RectTransform*>(const_cast<Transform*>(parent));
+    }
+    return parentRect_;
+}
 
 void RectTransform::SetAnchorMin(Vector2 anchor) {
+    AdoptTransformMove();
     if (anchorMin_ == anchor) return;
     anchorMin_ = anchor;
     RefreshTree();
 }
 
 void RectTransform::SetAnchorMax(Vector2 anchor) {
+    AdoptTransformMove();
     if (anchorMax_ == anchor) return;
     anchorMax_ = anchor;
     RefreshTree();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    AdoptTransformMove();
     if (anchorMin_ == min && anchorMax_ == max) return;
     anchorMin_ = min;
     anchorMax_ = max;
@@ -44,6 +54,7 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
 }
 
 void RectTransform::SetPivot(Vector2 pivot) {
+    AdoptTransformMove();
     if (pivot_ == pivot) return;
     pivot_ = pivot;
     RefreshSelf();
@@ -55,18 +66,25 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 }
 
 void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    AdoptTransformMove();
     if (sizeDelta_ == sizeDelta) return;
     sizeDelta_ = sizeDelta;
     RefreshTree();
 }
 
-Vector2 RectTransform::OffsetMin() const { return anchoredPosition_ - Vector2::Scale(pivot_, sizeDelta_); }
+Vector2 RectTransform::AnchoredPosition() const {
+    if (MovedByTransform()) return LocalPosition().XY() - ReferencePoint();
+    return anchoredPosition_;
+}
+
+Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - Vector2::Scale(pivot_, sizeDelta_); }
 
 Vector2 RectTransform::OffsetMax() const {
-    return anchoredPosition_ + Vector2::Scale(Vector2{1.0f, 1.0f} - pivot_, sizeDelta_);
+    return AnchoredPosition() + Vector2::Scale(Vector2{1.0f, 1.0f} - pivot_, sizeDelta_);
 }
 
 void RectTransform::SetOffsetMin(Vector2 offset) {
+    AdoptTransformMove();
     const Vector2 max = OffsetMax();
     sizeDelta_ = max - offset;
     anchoredPosition_ = offset + Vector2::Scale(pivot_, sizeDelta_);
@@ -74,6 +92,7 @@ void RectTransform::SetOffsetMin(Vector2 offset) {
 }
 
 void RectTransform::SetOffsetMax(Vector2 offset) {
+    AdoptTransformMove();
     const Vector2 min = OffsetMin();
     sizeDelta_ = offset - min;
     anchoredPosition_ = min + Vector2::Scale(pivot_, sizeDelta_);
@@ -81,6 +100,7 @@ void RectTransform::SetOffsetMax(Vector2 offset) {
 }
 
 void RectTransform::StretchToParent() {
+    AdoptTransformMove();
     anchorMin_ = {0.0f, 0.0f};
     anchorMax_ = {1.0f, 1.0f};
     sizeDelta_ = {};
@@ -96,6 +116,7 @@ UiRect RectTransform::Rect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+    AdoptTransformMove();
     const int a = static_cast<int>(axis);
     const float parentSize = AxisValue(ParentRectOf(*this).Size(), a);
     SetAxisValue(sizeDelta_, a, size - parentSize * (AxisValue(anchorMax_, a) - AxisValue(anchorMin_, a)));
@@ -103,6 +124,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
+    AdoptTransformMove();
     const int a = (edge == Edge::Left || edge == Edge::Right) ? 0 : 1;
     const bool fromEnd = edge == Edge::Right || edge == Edge::Top;
     const float anchor = fromEnd ? 1.0f : 0.0f;
@@ -158,8 +180,21 @@ Vector2 RectTransform::ReferencePoint() const {
 
 void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform::SetParent(parent, worldPositionStays);
-    if (worldPositionStays) anchoredPosition_ = LocalPosition().XY() - ReferencePoint();
+    // Keeping the world position moved the local position; the refresh adopts it.
     RefreshTree();
+}
+
+bool RectTransform::MovedByTransform() const {
+    if (!appliedValid_) return false;
+    const Vector3 current = LocalPosition();
+    return current.x != applied_.x || current.y != applied_.y;
+}
+
+void RectTransform::AdoptTransformMove() {
+    if (MovedByTransform()) {
+        anchoredPosition_ = LocalPosition().XY() - ReferencePoint();
+        applied_ = LocalPosition().XY();
+    }
 }
 
 void RectTransform::RefreshSelf() {
@@ -168,15 +203,23 @@ void RectTransform::RefreshSelf() {
     if (current.x != pivotPoint.x || current.y != pivotPoint.y) {
         SetLocalPosition({pivotPoint.x, pivotPoint.y, current.z});
     }
+    applied_ = pivotPoint;
+    appliedValid_ = true;
 }
 
 void RectTransform::RefreshTree() {
+    AdoptTransformMove();
     RefreshSelf();
     for (Transform* child : Children()) {
         if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->RefreshTree();
     }
 }
 
-void RectTransform::OnTransformParentChanged() { RefreshTree(); }
+void RectTransform::OnTransformParentChanged() {
+    parentSeen_ = nullptr;
+    parentRect_ = nullptr;
+    ParentRect();
+    RefreshTree();
+}
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 // the rectangle to one point of the parent; anchors 0 and 1 stretch it with the parent.
 //
 // The anchor values are the truth: the Transform's local position is derived from them whenever
-// they, the own size or the parent's size change (also after re-parenting). Local UI units are
-// reference-resolution units; a canvas scales them to output pixels.
+// they, the own size or the parent's size change (also after re-parenting). Moving the object
+// through the plain Transform calls (a world position set or tweened by effects) is kept: the
+// anchored position is taken from where it was put. Local UI units are reference-resolution
+// units; a canvas scales them to output pixels.
 #include <array>
 #include <string>
 
@@ -35,7 +37,7 @@ public:
     Vector2 AnchorMin() const { return anchorMin_; }
     Vector2 AnchorMax() const { return anchorMax_; }
     Vector2 Pivot() const { return pivot_; }
-    Vector2 AnchoredPosition() const { return anchoredPosition_; }
+    Vector2 AnchoredPosition() const;
     Vector2 SizeDelta() const { return sizeDelta_; }
     void SetAnchorMin(Vector2 anchor);
     void SetAnchorMax(Vector2 anchor);
@@ -89,6 +91,9 @@ protected:
 
 private:
     void RefreshSelf();
+    // Takes over a position that Transform calls put the object at since the last refresh.
+    void AdoptTransformMove();
+    bool MovedByTransform() const;
     // The point of the parent's rectangle the anchors and pivot refer the position to.
     Vector2 ReferencePoint() const;
 
@@ -97,6 +102,11 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchoredPosition_{};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    Vector2 applied_{};  // the local position the last refresh wrote
+    bool appliedValid_ = false;
+    // The parent as a rectangle, looked up once per parent: layout asks for it constantly.
+    mutable const Transform* parentSeen_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 }  // namespace engine

@@ -24,6 +24,18 @@ Tween UiTween::AnchorPos(RectTransform& rect, Vector2 to, float seconds) {
         seconds);
 }
 
+Tween UiTween::AnchorPosX(RectTransform& rect, float to, float seconds) {
+    return Bound<float>(
+        rect, [&rect] { return rect.AnchoredPosition().x; },
+        [&rect](const float& x) { rect.SetAnchoredPosition({x, rect.AnchoredPosition().y}); }, to, seconds);
+}
+
+Tween UiTween::AnchorPosY(RectTransform& rect, float to, float seconds) {
+    return Bound<float>(
+        rect, [&rect] { return rect.AnchoredPosition().y; },
+        [&rect](const float& y) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, y}); }, to, seconds);
+}
+
 Tween UiTween::Scale(RectTransform& rect, Vector3 to, float seconds) {
     return Bound<Vector3>(
         rect, [&rect] { return rect.LocalScale(); }, [&rect](const Vector3& v) { rect.SetLocalScale(v); }, to, seconds);

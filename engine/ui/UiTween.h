@@ -17,6 +17,9 @@ class RectTransform;
 class UiTween {
 public:
     static Tween AnchorPos(RectTransform& rect, Vector2 to, float seconds);
+    // One coordinate of the anchored position; the other stays free for other code or tweens.
+    static Tween AnchorPosX(RectTransform& rect, float to, float seconds);
+    static Tween AnchorPosY(RectTransform& rect, float to, float seconds);
     static Tween Scale(RectTransform& rect, Vector3 to, float seconds);
     static Tween Scale(RectTransform& rect, float to, float seconds) { return Scale(rect, Vector3{to, to, 1.0f}, seconds); }
     // The size along x with the current anchors (a bar growing, a panel opening sideways).

@@ -8,6 +8,12 @@
 #include "core/TranslationHandler.h"
 #include "tests/world/WorldFixture.h"
 #include "world/WanderingTileStruct.h"
+#include "world/goals/FeedTheMonsterCondition.h"
+#include "world/goals/GatherGoldWincondition.h"
+#include "world/goals/MultipleConditions.h"
+#include "world/goals/SupplyInnsCondition.h"
+#include "world/records/InnTileStruct.h"
+#include "world/records/BankTileStruct.h"
 #include "world/records/FishGodTileStruct.h"
 #include "world/records/HouseTileStruct.h"
 #include "world/records/LumberMillTileStruct.h"
@@ -225,11 +231,13 @@ TEST_F(GameMapTickTest, SagesRecordOnAnotherIslandTypeStaysPut) {
 
 class FishTest : public WorldTest {
 protected:
-    FishTest() {
-        FishGodTileStruct::feedGoalLookup = [this](GameSession&) { return goal; };
+    // The game's goal becomes feeding the fish, progress of target.
+    FeedTheMonsterCondition& FeedGoal(int32_t progress, int32_t target) {
+        auto goal = std::make_shared<FeedTheMonsterCondition>(target, true);
+        goal->progress = progress;
+        map->gamemodeSettings.wincondition = goal;
+        return *goal;
     }
-    ~FishTest() override { FishGodTileStruct::feedGoalLookup = nullptr; }
-    std::optional<FishGodTileStruct::FeedGoal> goal;
 };
 
 TEST_F(FishTest, FishIslandAnnouncesItsPositionEveryDayUnlessStopped) {
@@ -248,12 +256,12 @@ TEST_F(FishTest, FishSwimsEastTowardItsShareOfTheMap) {
     Island& island = AddIsland(Island::Ownership::ByAiNonPurchasable, Island::IslandType::HugeFish, {100.f, 300.f});
     AddRecord<FishGodTileStruct>(island, IslandTileStruct::HUGE_FISH_IDENTIFICATOR, 0, engine::Vector2{100.f, 300.f});
     // Map 4 cells = 792 wide; half fed: target 792 x 0.8 x 0.5 = 316.8.
-    goal = FishGodTileStruct::FeedGoal{400, 800, false};
+    FeedTheMonsterCondition& goal = FeedGoal(400, 800);
     for (int day = 0; day < 30; ++day) map->NewDay(day % 5);
     EXPECT_FLOAT_EQ(island.mapPos.x, 320.f);  // 100 + 22 x 10: the step that passed 316.8 is the last
     EXPECT_FLOAT_EQ(island.mapPos.y, 300.f);
 
-    goal->triggered = true;  // fed: off the map to 792 + 50
+    goal.triggered = true;  // fed: off the map to 792 + 50
     for (int day = 0; day < 100; ++day) map->NewDay(day % 5);
     EXPECT_FLOAT_EQ(island.mapPos.x, 850.f);
     // Off the grid, the zone lookup still reads the edge cell.
@@ -266,9 +274,24 @@ TEST_F(FishTest, WithoutAFeedingGoalTheFishStays) {
     AddRecord<FishGodTileStruct>(island, IslandTileStruct::HUGE_FISH_IDENTIFICATOR, 0, engine::Vector2{100.f, 300.f});
     map->NewDay(0);
     EXPECT_FLOAT_EQ(island.mapPos.x, 100.f);
-    goal = FishGodTileStruct::FeedGoal{0, 0, false};  // a goal without target leads nowhere
+    map->gamemodeSettings.wincondition = std::make_shared<GatherGoldWincondition>(4000, true);
     map->NewDay(1);
     EXPECT_FLOAT_EQ(island.mapPos.x, 100.f);
+    FeedGoal(0, 0);  // a goal without target leads nowhere
+    map->NewDay(2);
+    EXPECT_FLOAT_EQ(island.mapPos.x, 100.f);
+}
+
+TEST_F(FishTest, CampaignFeedingSubGoalLeadsTheFishToo) {
+    Island& island = AddIsland(Island::Ownership::ByAiNonPurchasable, Island::IslandType::HugeFish, {100.f, 300.f});
+    AddRecord<FishGodTileStruct>(island, IslandTileStruct::HUGE_FISH_IDENTIFICATOR, 0, engine::Vector2{100.f, 300.f});
+    auto campaign = std::make_shared<MultipleConditions>(4);
+    Wincondition* feeding = Wincondition::FindCondition(campaign.get(), Wincondition::FEED_THE_MONSTER);
+    ASSERT_NE(feeding, nullptr);
+    feeding->progress = feeding->targetProgress;  // 792 x 0.8 = 633.6 ahead
+    map->gamemodeSettings.wincondition = campaign;
+    map->NewDay(0);
+    EXPECT_FLOAT_EQ(island.mapPos.x, 110.f);
 }
 
 struct ZoneCase {
@@ -388,22 +411,72 @@ TEST_F(GameMapQueryTest, SessionSeesOwnedIslandsCapitalAndTheShipwreck) {
     map->SetShipwreckStatus(ShipWreckChickenTileStruct::SHIPWRECKED);
     EXPECT_EQ(chicken.status, ShipWreckChickenTileStruct::SHIPWRECKED);
 
-    // Goals are not in the game yet: every query answers "none".
+    // Without a goal every goal query answers "none".
     EXPECT_EQ(map->GetGoalType(), SessionMap::NO_GOAL);
     EXPECT_FALSE(map->GetCondition(SessionMap::GOAL_SUPPLY_INNS).has_value());
     EXPECT_EQ(map->GetMajorGoal(SessionMap::GOAL_BUILD_A_LIGHTHOUSE), nullptr);
     EXPECT_TRUE(map->GetWinconditionList().empty());
 }
 
-TEST_F(GameMapQueryTest, DailyHookRunsAfterEveryIsland) {
-    Island& island = AddIsland();
-    StorageTileStruct& storage = AddStorage(island);
-    AddManned<LumberjackTileStruct>(island, IslandTileStruct::LUMBERJACK_IDENTIFICATOR, 0);
-    int32_t seen = -1;
-    GameMap::afterDailyTick = [&](GameMap&) { seen = storage.inventory.CountAmount("res_wood"); };
+TEST_F(GameMapQueryTest, GoalQueriesLookIntoTheCampaign) {
+    auto campaign = std::make_shared<MultipleConditions>(4);
+    map->gamemodeSettings.wincondition = campaign;
+    Island& lighthouse = AddIsland(Island::Ownership::Purchasable);
+    AddRecord<IslandTileStruct>(lighthouse, IslandTileStruct::LIGHTHOUSE_IDENTIFICATOR, 0, 0);
+    EXPECT_EQ(map->GetGoalType(), SessionMap::GOAL_STORY_CAMPAIGN_MULTIPLE);
+    EXPECT_EQ(map->GetMajorGoal(SessionMap::GOAL_STORY_CAMPAIGN_MULTIPLE), campaign.get());
+    Wincondition* tower = map->GetMajorGoal(SessionMap::GOAL_BUILD_A_LIGHTHOUSE);
+    ASSERT_NE(tower, nullptr);
+    EXPECT_EQ(tower->conditionType, Wincondition::BUILD_A_LIGHTHOUSE);
+    const auto state = map->GetCondition(SessionMap::GOAL_BUILD_A_LIGHTHOUSE);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_FALSE(state->revealed);
+    EXPECT_EQ(state->targetIslandId, lighthouse.islandId);
+    EXPECT_EQ(map->GetWinconditionList().size(), 5u);
+    EXPECT_EQ(session.GetMajorGoal(SessionMap::GOAL_BUILD_A_LIGHTHOUSE), tower);
+}
+
+TEST_F(GameMapQueryTest, GoalsSeeTheMapsIslandsInnsAndBank) {
+    Island& capital = AddIsland(Island::Ownership::ByPlayer, Island::IslandType::City, {500.f, 500.f});
+    map->capitalIsland = &capital;
+    Island& innIsland = AddIsland(Island::Ownership::Purchasable, Island::IslandType::None, {100.f, 900.f});
+    innIsland.name = "Inns";
+    innIsland.visited = true;
+    AddRecord<InnTileStruct>(innIsland, IslandTileStruct::INN_IDENTIFICATOR, 0).trustRating = 3;
+    Island& bankIsland = AddIsland();
+    auto& bank = AddRecord<BankTileStruct>(bankIsland, IslandTileStruct::BANK_IDENTIFICATOR, 0);
+
+    const auto inns = map->GetGoalIslandsWithBuilding("velmora_inn");
+    ASSERT_EQ(inns.size(), 1u);
+    EXPECT_EQ(inns[0].islandId, 1);
+    EXPECT_TRUE(inns[0].visited);
+    EXPECT_EQ(inns[0].name, "Inns");
+    EXPECT_EQ(map->GetDirectionFromCapital(1), TranslationHandler::Translate("direction_northwest"));
+    EXPECT_EQ(map->GetDirectionFromCapital(0), "");
+    EXPECT_TRUE(map->IslandHasTile(1, "velmora_inn"));
+    EXPECT_FALSE(map->IslandHasTile(0, "velmora_inn"));
+    EXPECT_EQ(map->GetFirstInnTrustRating(1), 3);
+    EXPECT_EQ(map->GetFirstInnTrustRating(0), -1);
+    EXPECT_EQ(map->GetBailOutBankInvestment(), &bank.investment);
+    EXPECT_EQ(WinconditionMap::Of(session), map);
+}
+
+TEST_F(GameMapQueryTest, DailyTickRefreshesTheInnGoalAfterTheInnsServed) {
+    auto goal = std::make_shared<SupplyInnsCondition>(2, true);
+    map->gamemodeSettings.wincondition = goal;
+    for (int i = 0; i < 2; ++i) {
+        Island& island = AddIsland(Island::Ownership::Purchasable);
+        island.visited = true;
+        auto& inn = AddRecord<InnTileStruct>(island, IslandTileStruct::INN_IDENTIFICATOR, 0);
+        inn.trustRating = 3;
+        inn.breadStored = 2;
+        inn.juiceStored = 1;
+    }
+    testing::BusRecorder state{"GAME_STATE"};
     map->NewDay(0);
-    GameMap::afterDailyTick = nullptr;
-    EXPECT_EQ(seen, 1);
+    // Both inns reached full trust in this day's service, and the goal counted them the same day.
+    EXPECT_EQ(goal->progress, 2);
+    EXPECT_EQ(state.Count("GAME_VICTORY"), 1);
 }
 
 }  // namespace

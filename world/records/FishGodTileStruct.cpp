@@ -1,12 +1,20 @@
 #include "world/records/FishGodTileStruct.h"
 
+#include "core/GameSession.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
 #include "world/IslandMapStruct.h"
+#include "world/goals/FeedTheMonsterCondition.h"
 
 namespace velmora {
 
-FishGodTileStruct::FeedGoalLookup FishGodTileStruct::feedGoalLookup;
+FishGodTileStruct::FeedGoalLookup FishGodTileStruct::feedGoalLookup = &FishGodTileStruct::SessionFeedGoal;
+
+std::optional<FishGodTileStruct::FeedGoal> FishGodTileStruct::SessionFeedGoal(GameSession& session) {
+    const auto* goal = dynamic_cast<const FeedTheMonsterCondition*>(session.GetMajorGoal(Wincondition::FEED_THE_MONSTER));
+    if (!goal) return std::nullopt;
+    return FeedGoal{goal->progress, goal->targetProgress, goal->triggered};
+}
 
 void FishGodTileStruct::Load(engine::BinaryReader& reader, int32_t saveVer) {
     IslandTileStruct::Load(reader, saveVer);

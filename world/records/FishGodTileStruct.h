@@ -20,10 +20,11 @@ public:
         int32_t targetProgress = 0;
         bool triggered = false;
     };
-    // Finds the session's feeding goal; none when the game has no such goal. The goals install it;
-    // until then the fish stays where it is.
+    // Finds the session's feeding goal (the single goal or the campaign's sub-goal); none when the
+    // game has none. Replaceable so a test or another rule can lead the fish.
     using FeedGoalLookup = std::function<std::optional<FeedGoal>(GameSession&)>;
     static FeedGoalLookup feedGoalLookup;
+    static std::optional<FeedGoal> SessionFeedGoal(GameSession& session);
 
     static constexpr int32_t VERSION_SWIMMING = 15;
     static constexpr float SWIM_STEP = 10.f;

@@ -123,6 +123,17 @@ TEST_F(AudioMixerTest, FadeCanStopTheVoiceAtItsEnd) {
     EXPECT_FALSE(mixer.IsPlaying(voice));
 }
 
+TEST_F(AudioMixerTest, PlayingAgainEndsAFadeOutAndItsStop) {
+    mixer.Play(voice, Constant("c", 1.0f, 48000), 1.0f, 1.0f, true);
+    mixer.FadeTo(voice, 0.0f, 0.01f, true);
+    device.Pump(240);
+    mixer.Play(voice);
+    device.Pump(480);
+    EXPECT_TRUE(mixer.IsPlaying(voice));
+    EXPECT_NEAR(mixer.Volume(voice), 0.5f, 1e-3f);
+    EXPECT_FALSE(mixer.State(voice).fading);
+}
+
 TEST_F(AudioMixerTest, SetVolumeOrCompleteEndsAFade) {
     mixer.Play(voice, Constant("c", 1.0f, 48000), 1.0f, 1.0f, true);
     mixer.FadeTo(voice, 0.0f, 1.0f, true);

@@ -135,6 +135,13 @@ TEST(SfxLibraryTest, TheGamesRecipesAreShortAudibleAndEndSilent) {
     }
 }
 
+TEST(SfxLibraryTest, SharedLibraryHoldsTheGamesRecipes) {
+    SfxLibrary file;
+    ASSERT_TRUE(file.LoadFile(SfxLibrary::DefaultPath()));
+    EXPECT_EQ(SfxLibrary::Shared().Names(), file.Names());
+    EXPECT_EQ(SfxLibrary::Shared().Get("coin"), SfxLibrary::Shared().Get("coin"));
+}
+
 TEST(SfxLibraryTest, ReadsLayersAndRendersEachSoundOnce) {
     SfxLibrary library;
     ASSERT_TRUE(library.LoadText(R"(<sounds>

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -190,12 +191,12 @@ enum class Offscreen { Sdl, Software };
 
 class OffscreenTest : public ::testing::TestWithParam<Offscreen> {
 protected:
+    static std::unique_ptr<RenderDevice> Make(SizeI size) {
+        if (GetParam() == Offscreen::Sdl) return SdlRenderDevice::Offscreen(size);
+        return std::make_unique<SoftwareRenderDevice>(size);
+    }
     void SetUp() override {
-        if (GetParam() == Offscreen::Sdl) {
-            device = SdlRenderDevice::Offscreen({64, 48});
-        } else {
-            device = std::make_unique<SoftwareRenderDevice>(SizeI{64, 48});
-        }
+        device = Make({64, 48});
         ASSERT_TRUE(device);
         EXPECT_EQ(device->OutputSize(), (SizeI{64, 48}));
     }
@@ -336,6 +337,53 @@ TEST_P(OffscreenTest, TurnedQuadsCoverTheirTurnedShape) {
     ExpectNear(At(f, {64, 48}, 47, 24), {0, 0, 0, 255}, 0, "past the tip");
 }
 
+TEST_P(OffscreenTest, HalfTransparentQuadsBlendEveryPixelOnce) {
+    // The diagonal between a quad's two triangles must be neither skipped nor blended twice,
+    // wherever the quad lands between pixels and however it is turned. Far from the origin
+    // floats are coarse, and layouts scaled by 2/3 (a 1920-wide design on a 1280-wide screen)
+    // put the diagonal within a hair of pixel centres: the hard cases.
+    auto wide = Make({1280, 720});
+    ASSERT_TRUE(wide);
+    const SizeI wideSize{1280, 720};
+    for (int i = 0; i < 40; ++i) {
+        const float n = static_cast<float>(i);
+        const float k = 2.0f / 3.0f;
+        const RectF rect = i % 4 == 0   ? RectF{600.0f + n / 4.0f, 300.0f, 32.0f + n, 32.0f + n / 2.0f}
+                           : i % 4 == 1 ? RectF{(1100.0f + n) * k, (600.0f + n) * k, (150.0f + n) * k, (147.0f + n) * k}
+                                        : RectF{900.0f + n * 0.137f, 500.0f + n * 0.097f, 40.0f - n * 0.1f, 30.0f + n * 0.04f};
+        const bool turned = i % 4 == 3;
+        Quad q;
+        q.corners = RenderDevice::RectCorners(rect, turned ? n * 0.4f : 0.0f);
+        q.color = Color(1, 1, 1, 0.5f);
+        wide->BeginFrame(Color::Black());
+        wide->DrawQuad(q);
+        wide->EndFrame();
+        std::vector<uint8_t> f;
+        SizeI size;
+        ASSERT_TRUE(wide->ReadPixels(f, size));
+        // Pixels well inside: the rectangle less 2 pixels, or its middle when turned.
+        const float inset = turned ? std::min(rect.w, rect.h) * 0.3f : 2.0f;
+        const int x0 = static_cast<int>(std::ceil(rect.x + inset)), x1 = static_cast<int>(rect.Right() - inset);
+        const int y0 = static_cast<int>(std::ceil(rect.y + inset)), y1 = static_cast<int>(rect.Bottom() - inset);
+        ASSERT_LT(x0, x1);
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                ASSERT_NEAR(At(f, wideSize, x, y).r, 128, 1) << "quad " << i << " at " << x << "," << y;
+            }
+        }
+    }
+    // A quad folded into a triangle (last two corners equal), as radial fills make them.
+    device->BeginFrame(Color::Black());
+    Quad tri;
+    tri.corners = {PointF{2, 2}, PointF{10, 2}, PointF{10, 10}, PointF{10, 10}};
+    tri.color = Color::White();
+    device->DrawQuad(tri);
+    device->EndFrame();
+    const auto f = Frame();
+    ExpectNear(At(f, {64, 48}, 8, 4), {255, 255, 255, 255}, 0, "inside the triangle");
+    ExpectNear(At(f, {64, 48}, 3, 8), {0, 0, 0, 255}, 0, "the folded-away half");
+}
+
 TEST_P(OffscreenTest, ClipRectangleLimitsPixels) {
     device->BeginFrame(Color::Black());
     device->PushClip({10, 10, 20, 20});
@@ -369,6 +417,37 @@ TEST(SdlRenderDeviceTest, RejectsBadSizes) {
     EXPECT_EQ(SdlRenderDevice::Offscreen({0, 10}), nullptr);
     EXPECT_EQ(SdlRenderDevice::ForWindow(nullptr, false), nullptr);
     EXPECT_EQ(log.Lines().size(), 2u);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The windowed path on SDL's dummy video driver: a real window and renderer, no screen.
+TEST(SdlRenderDeviceTest, DrawsIntoAWindow) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 90, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto device = SdlRenderDevice::ForWindow(window, false);
+        ASSERT_TRUE(device);
+        EXPECT_FALSE(device->IsOffscreen());
+        EXPECT_EQ(device->OutputSize(), (SizeI{160, 90}));
+        auto texture = device->CreateTexture(2, 2, Solid(2, 2, 0, 200, 0, 255));
+        device->BeginFrame(Color::FromBytes(0, 0, 120));
+        device->DrawTexture(*texture, {10, 10, 20, 20});
+        std::vector<uint8_t> px;
+        SizeI size;
+        ASSERT_TRUE(device->ReadPixels(px, size));
+        EXPECT_EQ(size, (SizeI{160, 90}));
+        ExpectNear(At(px, size, 20, 20), {0, 200, 0, 255}, 2, "the texture");
+        ExpectNear(At(px, size, 100, 60), {0, 0, 120, 255}, 2, "the clear colour");
+        device->EndFrame();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTween.h"
 
 using engine::Button;
@@ -110,9 +112,48 @@ TEST_F(UiDriverTest, TweenShortcutsMoveUiValuesAndStopWithTheirTarget) {
     EXPECT_EQ(engine::TweenManager::Complete(image), 1);
     EXPECT_FLOAT_EQ(image->FillAmount(), 1.0f);
 
+    // One axis at a time leaves the other to whoever else moves it.
+    engine::UiTween::AnchorPosY(*play, -50, 0.2f);
+    play->SetAnchoredPosition({30, play->AnchoredPosition().y});
+    host.StepSeconds(0.25f);
+    EXPECT_EQ(play->AnchoredPosition(), (Vector2{30, -50}));
+    engine::UiTween::AnchorPosX(*play, 0, 0.2f);
+    host.StepSeconds(0.25f);
+    EXPECT_EQ(play->AnchoredPosition(), (Vector2{0, -50}));
+
     // A tween whose object is destroyed ends quietly.
     engine::UiTween::AnchorPos(*play, {0, 300}, 1.0f);
     engine::Object::Destroy(play->GetGameObject());
     host.Step(3);
     EXPECT_FALSE(engine::TweenManager::IsTweening(play));
+}
+
+TEST_F(UiDriverTest, DragsAndScrollsThroughTheFrameLoop) {
+    // A slider 400 units wide from 0 to 100, and a list to scroll.
+    RectTransform* track = RectTransform::Create("Volume", host.Find("Canvas"));
+    track->SetSizeDelta({400, 30});
+    track->SetAnchoredPosition({0, 200});
+    track->GetGameObject()->AddComponent<engine::RawImage>();
+    auto* slider = track->GetGameObject()->AddComponent<engine::Slider>();
+    slider->SetMaxValue(100);
+    slider->SetWholeNumbers(true);
+    host.Step(1);
+    ASSERT_TRUE(ui.Drag("Canvas/Volume", {100, 0}));  // from the middle, a quarter of the track right
+    EXPECT_FLOAT_EQ(slider->Value(), 75);
+    EXPECT_FALSE(ui.Drag("Canvas/Missing", {10, 0}));
+
+    RectTransform* view = RectTransform::Create("View", host.Find("Canvas"));
+    view->SetSizeDelta({300, 300});
+    view->SetAnchoredPosition({-600, 0});
+    view->GetGameObject()->AddComponent<engine::RawImage>();
+    auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
+    RectTransform* content = RectTransform::Create("Content", view->GetGameObject());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 900});
+    scroll->SetContent(content);
+    scroll->SetScrollSensitivity(40);
+    host.Step(1);
+    ASSERT_TRUE(ui.Scroll("Canvas/View", {0, -2}));
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 80);
 }

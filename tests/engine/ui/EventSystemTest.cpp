@@ -96,16 +96,11 @@ TEST_F(EventSystemTest, ButtonClicksOnlyOnPressAndReleaseOverItWhileInteractable
     group->SetInteractable(true);
 
     // A press and release inside one frame is still a click.
-    engine::EventSystem::PointerInput tap;
-    tap.position = {150, 125};
-    tap.pressed[0] = tap.released[0] = true;
-    EventSystem::Current().Process(tap);
+    Tap({150, 125});
     EXPECT_EQ(clicks, 2);
 
     // The right button does not press a button.
-    tap.pressed = tap.released = {};
-    tap.pressed[1] = tap.released[1] = true;
-    EventSystem::Current().Process(tap);
+    Tap({150, 125}, engine::MouseButton::Right);
     EXPECT_EQ(clicks, 2);
 }
 
@@ -131,13 +126,7 @@ TEST_F(EventSystemTest, EventsBubbleToTheFirstHandlerAndHoverCoversTheChain) {
 TEST_F(EventSystemTest, RightClicksReachClickHandlersWithTheirButton) {
     auto* slot = uitest::Panel("Slot", canvas->GetGameObject(), {0, 0}, {64, 64});
     slot->GetGameObject()->AddComponent<Recorder>();
-    engine::EventSystem::PointerInput input;
-    input.position = {32, 32};
-    input.pressed[1] = input.held[1] = true;
-    EventSystem::Current().Process(input);
-    input.pressed[1] = input.held[1] = false;
-    input.released[1] = true;
-    EventSystem::Current().Process(input);
+    Tap({32, 32}, engine::MouseButton::Right);
     EXPECT_EQ(Events(), (std::vector<std::string>{"Slot:enter", "Slot:down", "Slot:up", "Slot:rightclick"}));
 }
 
@@ -256,42 +245,17 @@ TEST_F(EventSystemTest, EventTriggerEntriesCanBeClearedAndRebound) {
     EXPECT_EQ(heard, (std::vector<std::string>{"exit"}));
 }
 
-TEST_F(EventSystemTest, UpdateReadsTheMouseWithYFlippedToUiSpace) {
+TEST_F(EventSystemTest, TheFrameLoopReadsTheMouseWithYFlippedToUiSpace) {
     int clicks = 0;
     MakeButton("Ok", {100, 100}, &clicks);
     // Window pixels have y down: 1080 - 125 = 955.
     engine::ScriptedInput::MoveMouse(150, 955);
-    engine::ScriptedInput::NextFrame();
-    EventSystem::Current().Update();
+    Frame();
     engine::ScriptedInput::PressMouseButton(engine::MouseButton::Left);
-    engine::ScriptedInput::NextFrame();
-    EventSystem::Current().Update();
+    Frame();
     engine::ScriptedInput::ReleaseMouseButton(engine::MouseButton::Left);
-    engine::ScriptedInput::NextFrame();
-    EventSystem::Current().Update();
+    Frame();
     EXPECT_EQ(clicks, 1);
     EXPECT_NEAR(EventSystem::Current().PointerPosition().y, 125.0f, 0.001f);
-    engine::Input::Reset();
-}
-
-TEST_F(EventSystemTest, HoverOnlyTriggersDoNotSwallowClicksAndDrags) {
-    auto* viewport = uitest::Panel("View", canvas->GetGameObject(), {0, 0}, {300, 300});
-    auto* scroll = viewport->GetGameObject()->AddComponent<engine::ScrollRect>();
-    auto* content = uitest::Rect("Content", viewport->GetGameObject(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
-    scroll->SetContent(content);
-    auto* row = uitest::Panel("Row", content, {0, 900}, {300, 100});
-    auto* hint = row->GetGameObject()->AddComponent<EventTrigger>();
-    int hovers = 0;
-    hint->Add(EventTrigger::Type::PointerEnter, [&](PointerEventData&) { ++hovers; });
-    int clicks = 0;
-    viewport->GetGameObject()->AddComponent<EventTrigger>()->Add(EventTrigger::Type::PointerClick,
-                                                                  [&](PointerEventData&) { ++clicks; });
-
-    Click({150, 250});
-    EXPECT_EQ(hovers, 1);
-    EXPECT_EQ(clicks, 1);  // the click went on up to the viewport's trigger
-    Pointer({150, 250}, true);
-    Pointer({150, 290}, true);
-    Pointer({150, 290}, false);
-    EXPECT_NEAR(content->AnchoredPosition().y, 40.0f, 0.001f);  // and the drag to the scroll view
+    EXPECT_TRUE(EventSystem::Current().IsPointerOverUi());
 }

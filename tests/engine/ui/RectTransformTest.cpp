@@ -153,3 +153,30 @@ TEST_F(RectTransformTest, ReparentingPlacesTheRectangleByItsAnchorsInTheNewParen
     EXPECT_EQ(badge->WorldRect(), (UiRect{10, 10, 20, 20}));
     EXPECT_EQ(badge->AnchoredPosition(), (Vector2{-990, 10}));
 }
+
+TEST_F(RectTransformTest, MovesThroughPlainTransformCallsAreKept) {
+    Canvas::SetScreenSize({1280, 720});
+    Canvas* canvas = Canvas::CreateRoot("Canvas");
+    RectTransform* panel = uitest::Rect("Panel", canvas->GetGameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 300});
+    RectTransform* coin = uitest::Rect("Coin", panel, {0, 0}, {0, 0}, {0.5f, 0.5f}, {10, 10}, {20, 20});
+    // An effect puts the coin at a screen point, as flying effects do.
+    coin->SetPosition({100, 50, 0});
+    EXPECT_NEAR(coin->WorldRect().Center().x, 100, 0.01f);
+    // The anchored position tells where it now is relative to its anchors (in canvas units).
+    const Vector2 expected{(100 - 640) * 1.5f + 150, (50 - 360) * 1.5f + 150};
+    EXPECT_NEAR(coin->AnchoredPosition().x, expected.x, 0.01f);
+    EXPECT_NEAR(coin->AnchoredPosition().y, expected.y, 0.01f);
+    // A later refresh (every frame) keeps it there, and anchor changes start from there.
+    canvas->GetRectTransform()->RefreshTree();
+    EXPECT_NEAR(coin->WorldRect().Center().y, 50, 0.01f);
+    coin->SetSizeDelta({40, 40});
+    EXPECT_NEAR(coin->WorldRect().Center().x, 100, 0.01f);
+    // Moving the parent carries the child along as usual.
+    panel->SetAnchoredPosition({30, 0});
+    EXPECT_NEAR(coin->WorldRect().Center().x, 120, 0.01f);
+    // The plain Transform re-parent keeps the world position too.
+    coin->Transform::SetParent(canvas->GetRectTransform());
+    canvas->GetRectTransform()->RefreshTree();
+    EXPECT_NEAR(coin->WorldRect().Center().x, 120, 0.01f);
+    EXPECT_NEAR(coin->WorldRect().Center().y, 50, 0.01f);
+}

@@ -85,3 +85,37 @@ TEST_F(ScrollRectTest, DragMovesContentOnlyAlongEnabledAxesWithinBounds) {
     Pointer({150, 2000}, false);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 600);
 }
+
+TEST_F(ScrollRectTest, InertiaCarriesTheContentOnAfterADragAndDiesDown) {
+    scroll->SetInertia(true);
+    Pointer({200, 200}, true);
+    for (int i = 1; i <= 5; ++i) {
+        Pointer({200, 200.0f + 12.0f * static_cast<float>(i)}, true);  // 600 units a second upwards
+    }
+    // The release frame: the drag ends in its input stage and inertia takes over in its late
+    // update, so the content already moved on by one frame's worth.
+    Pointer({200, 260}, false);
+    EXPECT_GT(scroll->Velocity().y, 100);
+    const float released = content->AnchoredPosition().y;
+    EXPECT_GT(released, 60);
+
+    Frame(0.02f);
+    const float first = content->AnchoredPosition().y - released;
+    EXPECT_GT(first, 0);  // still moving up
+    Frames(5, 0.02f);
+    const float later = content->AnchoredPosition().y;
+    Frame(0.02f);
+    EXPECT_LT(content->AnchoredPosition().y - later, first);  // slower than right after release
+    Frames(200, 0.02f);
+    EXPECT_EQ(scroll->Velocity(), (Vector2{}));
+    EXPECT_LE(content->AnchoredPosition().y, 600);  // never past the end
+
+    // Without inertia the content stops where the drag let go.
+    scroll->SetInertia(false);
+    scroll->SetVerticalNormalizedPosition(1);
+    Pointer({200, 200}, true);
+    Pointer({200, 240}, true);
+    Pointer({200, 240}, false);
+    Frames(3, 0.02f);
+    EXPECT_NEAR(content->AnchoredPosition().y, 40, 0.01f);
+}

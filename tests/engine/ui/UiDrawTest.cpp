@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/platform/LogCapture.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -317,4 +319,39 @@ TEST_F(UiDrawTest, RawImageRepeatsThroughItsUvRectangleAndTakesTheTextureSize) {
     // No texture: a plain colour block.
     raw->SetTexture(nullptr);
     EXPECT_EQ(Draw()[0].texture, nullptr);
+}
+
+TEST_F(UiDrawTest, AGraphicWithoutARectTransformWarnsAndDrawsNothing) {
+    engine::LogCapture log;
+    auto* plain = engine::GameObject::Create("Plain", canvas->GetGameObject());
+    plain->AddComponent<engine::RawImage>();
+    EXPECT_TRUE(log.Contains("Graphic.Awake - Plain has no RectTransform"));
+    EXPECT_TRUE(Draw().empty());
+    EXPECT_EQ(engine::EventSystem::Current().Raycast({0, 0}), nullptr);
+}
+
+TEST_F(UiDrawTest, ALabelFittedToItsTextKeepsItOnOneLineAtEveryScreenSize) {
+    auto* rect = uitest::Rect("Name", canvas->GetGameObject(), {0, 0}, {0, 0}, {0, 0}, {100, 100}, {10, 40});
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->SetFontSize(28);
+    auto* fitter = rect->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+    for (const char* text : {"Harbour office", "Wandering sage of the yellow isles", "Iiiiiiiiiiil llll WWWW"}) {
+        label->SetText(text);
+        for (const engine::SizeI screen : {engine::SizeI{1280, 720}, engine::SizeI{1366, 768}, engine::SizeI{1920, 1080},
+                                           engine::SizeI{2560, 1440}}) {
+            device.SetOutputSize(screen);
+            Draw();
+            EXPECT_EQ(label->Mesh().lines.size(), 1u) << text << " at " << screen.width;
+        }
+    }
+    // Wrapped text grows the fitted height instead.
+    fitter->SetHorizontalFit(engine::ContentSizeFitter::FitMode::Unconstrained);
+    rect->SetSizeDelta({150, 40});
+    label->SetText("Wandering sage of the yellow isles");
+    device.SetOutputSize({1920, 1080});
+    Draw();
+    EXPECT_GT(label->Mesh().lines.size(), 1u);
+    EXPECT_NEAR(rect->Size().y, label->Mesh().preferredHeight, 1.0f);
 }

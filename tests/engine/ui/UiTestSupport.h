@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/input/ScriptedInput.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -45,21 +46,28 @@ protected:
         SceneTest::TearDown();
     }
 
-    // One frame of the pointer at `position` with the left button held or not.
-    void Pointer(Vector2 position, bool leftHeld, Vector2 wheel = {}) {
-        engine::EventSystem::PointerInput input;
-        input.position = position;
-        input.held[0] = leftHeld;
-        input.pressed[0] = leftHeld && !leftHeld_;
-        input.released[0] = !leftHeld && leftHeld_;
-        input.wheel = wheel;
+    // One frame of the real loop with the mouse at `position` (UI space) and the left button
+    // held or not; the UI reads it in the frame's input stage like the game's mouse.
+    void Pointer(Vector2 position, bool leftHeld, Vector2 wheel = {}, float seconds = 0.02f) {
+        const Vector2 window = engine::EventSystem::UiToWindow(position);
+        engine::ScriptedInput::MoveMouse(window.x, window.y);
+        if (leftHeld && !leftHeld_) engine::ScriptedInput::PressMouseButton(engine::MouseButton::Left);
+        if (!leftHeld && leftHeld_) engine::ScriptedInput::ReleaseMouseButton(engine::MouseButton::Left);
+        if (wheel.x != 0.0f || wheel.y != 0.0f) engine::ScriptedInput::ScrollWheel(wheel.x, wheel.y);
         leftHeld_ = leftHeld;
-        engine::EventSystem::Current().Process(input);
+        Frame(seconds);
     }
     void Click(Vector2 position) {
         Pointer(position, false);
         Pointer(position, true);
         Pointer(position, false);
+    }
+    // A press and release of a button between two frames, over `position`.
+    void Tap(Vector2 position, engine::MouseButton button = engine::MouseButton::Left) {
+        const Vector2 window = engine::EventSystem::UiToWindow(position);
+        engine::ScriptedInput::MoveMouse(window.x, window.y);
+        engine::ScriptedInput::TapMouseButton(button);
+        Frame(0.02f);
     }
 
 private:

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+
+// Without a window the render output stands in for the screen and the display.
+TEST(ScreenTest, HeadlessQueriesFollowTheRenderOutput) {
+    NullRenderDevice device({1280, 720});
+    Graphics::SetDevice(&device);
+    EXPECT_EQ(Screen::Width(), 1280);
+    EXPECT_EQ(Screen::Height(), 720);
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Landscape);
+    EXPECT_EQ(Screen::SafeArea(), (RectF{0, 0, 1280, 720}));
+    EXPECT_FALSE(Screen::IsFullScreen());
+    EXPECT_FALSE(Screen::SetFullScreen(true));
+    EXPECT_FALSE(Screen::SetResolution(800, 600, false));
+    EXPECT_FALSE(Screen::SupportedResolutions().empty());
+    EXPECT_GT(Screen::Dpi(), 0.0f);
+    device.SetOutputSize({720, 1280});
+    EXPECT_EQ(Screen::Orientation(), ScreenOrientation::Portrait);
+    Graphics::SetDevice(nullptr);
+}
+
+}  // namespace
+}  // namespace engine
