@@ -286,9 +286,10 @@ void GameMap::NewMonth(int32_t monthNum) {
 
 void GameMap::ConnectToTimeEvents() {
     ObserverEngine* bus = ObserverEngine::instance();
-    if (!bus) return;
+    if (!bus || connectedBus_.Get() == bus) return;
     bus->AddListener(InGameTimer::TIMER_CHANNEL, this);
     bus->AddListener(IslandTileStruct::ISLAND_CHANNEL, this);
+    connectedBus_ = bus;
 }
 
 void GameMap::Receive(const ObserverEngine::ObserverMessage& message) {

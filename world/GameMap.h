@@ -18,6 +18,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Handle.h"
 #include "world/IslandMapStruct.h"
 #include "world/RevealMap.h"
 #include "world/goals/WinconditionMap.h"
@@ -110,7 +111,8 @@ public:
 
     void NewDay(int32_t dayNum);
     void NewMonth(int32_t monthNum);
-    // Starts listening to the clock and to the islands' news.
+    // Starts listening to the clock and to the islands' news; once per bus, so a scene that
+    // connects again does not make the world tick twice a day.
     void ConnectToTimeEvents();
     void Receive(const ObserverEngine::ObserverMessage& message) override;
 
@@ -150,6 +152,8 @@ public:
     std::optional<engine::Vector2> GetResourceOrigin(const std::string& good) const;
 
 private:
+    engine::Handle<ObserverEngine> connectedBus_;
+
     void ResizeGrid(int32_t width, int32_t height);
     void StoreProducedGoods(const ObserverEngine::ObserverMessage& message);
     // False when the good has an origin already.

@@ -306,7 +306,9 @@ void SdlRenderDevice::Geometry(const Texture* texture, bool silhouette, BlendMod
         }
     }
     if (SDL_RenderGeometry(renderer_, native, vertices_.data(), quadCount * 4, indices_.data(),
-                           static_cast<int>(indexCount)) != 0) {
+                           static_cast<int>(indexCount)) != 0 && !reportedDrawFailure_) {
+        // Once: a renderer that cannot draw fails every frame, and the log must stay readable.
+        reportedDrawFailure_ = true;
         Log::Error(std::string("SdlRenderDevice.DrawQuad: ") + SDL_GetError());
     }
 }

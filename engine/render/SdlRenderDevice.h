@@ -52,6 +52,7 @@ private:
     std::shared_ptr<Shared> shared_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    bool reportedDrawFailure_ = false;
 };
 
 }  // namespace engine

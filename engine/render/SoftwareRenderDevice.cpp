@@ -72,13 +72,23 @@ void SoftwareRenderDevice::Queue(Fill fill) {
     fill.clipTop = clipTop_;
     fill.clipRight = clipRight_;
     fill.clipBottom = clipBottom_;
+    if (fill.lineFirst < 0) {
+        // Rough work estimate (the box inside the clip) to decide how many threads pay off.
+        const float l = std::max(static_cast<float>(clipLeft_), std::min({fill.p[0].x, fill.p[1].x, fill.p[2].x, fill.p[3].x}));
+        const float r = std::min(static_cast<float>(clipRight_), std::max({fill.p[0].x, fill.p[1].x, fill.p[2].x, fill.p[3].x}));
+        const float t = std::max(static_cast<float>(clipTop_), std::min({fill.p[0].y, fill.p[1].y, fill.p[2].y, fill.p[3].y}));
+        const float b = std::min(static_cast<float>(clipBottom_), std::max({fill.p[0].y, fill.p[1].y, fill.p[2].y, fill.p[3].y}));
+        if (r > l && b > t) pendingPixels_ += static_cast<double>(r - l) * static_cast<double>(b - t);
+    }
     queue_.push_back(fill);
 }
 
 void SoftwareRenderDevice::Flush() {
     if (queue_.empty()) return;
-    // Small queues are not worth the threads.
-    const int bands = queue_.size() < 32 ? 1 : std::min(threads_, size_.height);
+    // A thread for every quarter million pixels or so; light frames are not worth waking them.
+    constexpr double kPixelsPerThread = 250000.0;
+    const int wanted = static_cast<int>(pendingPixels_ / kPixelsPerThread) + 1;
+    const int bands = std::clamp(wanted, 1, std::min(threads_, size_.height));
     if (bands <= 1) {
         RunBand(0, size_.height);
     } else {
@@ -93,6 +103,7 @@ void SoftwareRenderDevice::Flush() {
     }
     queue_.clear();
     linePoints_.clear();
+    pendingPixels_ = 0.0;
 }
 
 void SoftwareRenderDevice::RunBand(int top, int bottom) {

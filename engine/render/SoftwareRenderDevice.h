@@ -50,6 +50,7 @@ private:
     std::vector<uint8_t> pixels_;  // RGBA, row by row
     std::vector<Fill> queue_;
     std::vector<PointF> linePoints_;
+    double pendingPixels_ = 0.0;
     std::shared_ptr<SoftwareRenderDevice*> self_;  // textures reach the device through this
     // Clip in whole pixels: [left, right) x [top, bottom).
     int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;

@@ -198,6 +198,16 @@ TEST_F(GameMapTickTest, TheClockDrivesTheTickOnceConnected) {
     EXPECT_EQ(storage.inventory.CountAmount("res_wood"), 3);
 }
 
+TEST_F(GameMapTickTest, ConnectingAgainToTheSameBusStillTicksOnceADay) {
+    Island& island = AddIsland();
+    StorageTileStruct& storage = AddStorage(island);
+    AddManned<LumberjackTileStruct>(island, IslandTileStruct::LUMBERJACK_IDENTIFICATOR, 0);
+    map->ConnectToTimeEvents();  // the fixture connected already
+    EXPECT_EQ(ObserverEngine::instance()->ListenerCount(InGameTimer::TIMER_CHANNEL), 1);
+    SendDay(1);
+    EXPECT_EQ(storage.inventory.CountAmount("res_wood"), 1);
+}
+
 TEST_F(GameMapTickTest, WanderingIslandCirclesItsEllipseEveryDay) {
     Island& island = AddIsland(Island::Ownership::ByAiNonPurchasable, Island::IslandType::Wisemen);
     auto& sages = AddRecord<WanderingTileStruct>(island, IslandTileStruct::WISEMEN_IDENTIFICATOR, 0, 500.f, 400.f,

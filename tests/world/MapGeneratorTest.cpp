@@ -431,6 +431,82 @@ TEST(MapGeneratorTest, NameDeckHoldsEveryPairOnce) {
     EXPECT_TRUE(distinct.count("Edgecrag"));
 }
 
+TEST(MapGeneratorTest, NamesThenPlansAreTheFirstDraws) {
+    // Replaying the first steps by hand from the same seed must give the generated map's names
+    // and island types: the deck comes first, then the plans, then one island per cell.
+    const std::set<IslandType> special = {IslandType::Giants, IslandType::Carrot, IslandType::GiantHands,
+                                          IslandType::TradeHub};
+    for (int32_t size : {6, 12}) {
+        SCOPED_TRACE(size);
+        engine::Random::Seed(555);
+        GameMap zones(size, size, GameMap::MapSettings{});
+        MapGenerator::FillRedArea(zones, size, size);
+        MapGenerator::FillYellowArea(zones, size);
+        MapGenerator::FillLightBlueArea(zones, size, size);
+        const std::vector<std::string> deck = MapGenerator::GeneratePossibleIslandNameList();
+        const MapGenerator::PlanList plans = MapGenerator::GetPreGeneratedTiles(size, size, zones, zones.gamemodeSettings);
+
+        const auto map = Make(size, 555);
+        for (const auto& island : map->islands) {
+            const int32_t x = island->islandId / size;
+            const int32_t y = island->islandId % size;
+            const auto* plan = MapGenerator::GetPredefinedTile(plans, x, y);
+            ASSERT_NE(plan, nullptr);
+            EXPECT_EQ(island->islandType, plan->tileType);
+            EXPECT_EQ(island->ownership, plan->ownership);
+            if (!special.count(island->islandType)) {
+                EXPECT_EQ(island->name, deck[static_cast<size_t>(island->islandId)]);
+            }
+        }
+    }
+}
+
+TEST(MapGeneratorTest, FirstIslandsReplayTheirDraws) {
+    // After the deck, the plans and the good origins, every cell draws its offset before its
+    // records; the giants' single record is shuffled too (one draw) before the next cell's turn.
+    engine::Random::Seed(808);
+    GameMap scratch(8, 8, GameMap::MapSettings{});
+    MapGenerator::FillRedArea(scratch, 8, 8);
+    MapGenerator::FillYellowArea(scratch, 8);
+    MapGenerator::FillLightBlueArea(scratch, 8, 8);
+    MapGenerator::GeneratePossibleIslandNameList();
+    const MapGenerator::PlanList plans = MapGenerator::GetPreGeneratedTiles(8, 8, scratch, scratch.gamemodeSettings);
+    scratch.GenerateResourceOrigins();
+    const float giantsX = engine::Random::Range(19.8f, 99.0f);
+    const float giantsY = engine::Random::Range(59.4f, 99.0f);
+    engine::Random::Range(0, 1);
+    const float nextX = engine::Random::Range(19.8f, 99.0f);
+    const float nextY = engine::Random::Range(59.4f, 99.0f);
+
+    const auto map = Make(8, 808);
+    EXPECT_FLOAT_EQ(map->islands[0]->mapPos.x, 50.0f + giantsX);
+    EXPECT_FLOAT_EQ(map->islands[0]->mapPos.y, 25.0f - 0.2f + giantsY);
+    EXPECT_FLOAT_EQ(map->islands[1]->mapPos.x, 50.0f + nextX);
+    EXPECT_FLOAT_EQ(map->islands[1]->mapPos.y, 198.0f + 25.0f - 0.2f + nextY);
+    for (const auto& [good, cell] : scratch.resourceOriginDictionary) {
+        const auto origin = map->GetResourceOrigin(good);
+        ASSERT_TRUE(origin.has_value());
+        EXPECT_EQ(origin->x, cell.x);
+        EXPECT_EQ(origin->y, cell.y);
+    }
+}
+
+TEST(MapGeneratorTest, GenomeDistributionStopsWhenTheBiomeIsFull) {
+    const auto map = Make(6, 13);
+    MapGenerator::PlanList plans;
+    // Five yellow cells; asking for eight places five, each on its own yellow cell.
+    MapGenerator::DistributeIslandTypeOverGenome(*map, plans, MapGenerator::BIOME_YELLOW, 8, IslandType::Tea,
+                                                 Ownership::Purchasable);
+    ASSERT_EQ(plans.size(), 5u);
+    std::set<std::pair<int32_t, int32_t>> cells;
+    for (const auto& plan : plans) {
+        EXPECT_EQ(MapGenerator::getBiome(*map, plan.x, plan.y), MapGenerator::BIOME_YELLOW);
+        EXPECT_EQ(plan.biome, MapGenerator::BIOME_YELLOW);
+        cells.insert({plan.x, plan.y});
+    }
+    EXPECT_EQ(cells.size(), 5u);
+}
+
 TEST(MapGeneratorTest, GoodOriginsForEveryTradeableGood) {
     const auto map = Make(8, 77);
     for (const std::string& good : GameMap::TRADEABLE_GOODS) {

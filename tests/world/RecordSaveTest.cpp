@@ -249,6 +249,24 @@ TEST(RecordSaveTest, BaseBlockIsWrittenFieldByField) {
     EXPECT_EQ(SaveOf(record), expected.Bytes());
 }
 
+TEST(RecordSaveTest, ProducersWriteTheirCapsAfterTheBaseBlockAndWorkshopsTheirSwitchesAfterThat) {
+    ForgeTileStruct forge("velmora_forge", 1, 2);
+    forge.SetProductionLimit("res_glass", 9);
+    forge.SetProductionLimit("res_iron_ingot", -1);
+    forge.glassProductionOn = false;
+    engine::BinaryWriter expected;
+    expected.WriteString("velmora_forge");
+    for (int32_t v : {1, 0, 2, 0, 0, 2, 0}) expected.WriteInt32(v);  // level, region, workers, flags, island, record
+    expected.WriteInt32(2);
+    expected.WriteString("res_glass");
+    expected.WriteInt32(9);
+    expected.WriteString("res_iron_ingot");
+    expected.WriteInt32(-1);
+    expected.WriteBool(true);   // ingots
+    expected.WriteBool(false);  // glass
+    EXPECT_EQ(SaveOf(forge), expected.Bytes());
+}
+
 // The record base block as a file of that version holds it.
 void WriteBase(engine::BinaryWriter& w, const std::string& key, int32_t version, int32_t biome = 2) {
     w.WriteString(key);

@@ -85,12 +85,12 @@ TEST_P(VerticalLayoutTest, PlacesChildren) {
     layout->SetForceExpand(c.expandWidth, false);
     std::vector<RectTransform*> children;
     for (size_t i = 0; i < c.children.size(); ++i) {
-        const Child& spec = c.children[i];
-        RectTransform* child = uitest::Rect("C" + std::to_string(i), group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, spec.size);
+        const Child& wanted = c.children[i];
+        RectTransform* child = uitest::Rect("C" + std::to_string(i), group, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, wanted.size);
         auto* element = child->GetGameObject()->AddComponent<LayoutElement>();
-        element->SetMinHeight(spec.minHeight);
-        element->SetPreferredHeight(spec.preferredHeight);
-        element->SetFlexibleHeight(spec.flexibleHeight);
+        element->SetMinHeight(wanted.minHeight);
+        element->SetPreferredHeight(wanted.preferredHeight);
+        element->SetFlexibleHeight(wanted.flexibleHeight);
         children.push_back(child);
     }
     // An inactive child and an ignoring child take no room.
