@@ -599,6 +599,23 @@ TEST(MapGeneratorTest, TinyMapsFinishWithoutHanging) {
     EXPECT_TRUE(log.Contains("A map needs at least one cell"));
 }
 
+TEST(MapGeneratorTest, GridsBeyondTheNameDeckReuseNames) {
+    // 27 x 27 = 729 cells, more than the 702 names: the names start over instead of running out.
+    engine::Random::Seed(4);
+    const std::vector<std::string> deck = MapGenerator::GeneratePossibleIslandNameList();
+    engine::LogCapture log;
+    const auto map = Make(27, 4);
+    ASSERT_EQ(map->islands.size(), 729u);
+    EXPECT_TRUE(log.Contains("More cells than island names"));
+    int32_t compared = 0;
+    for (const auto& island : map->islands) {
+        if (island->islandType != IslandType::City) continue;
+        EXPECT_EQ(island->name, deck[static_cast<size_t>(island->islandId) % deck.size()]);
+        compared += island->islandId >= 702 ? 1 : 0;
+    }
+    EXPECT_GT(compared, 0);
+}
+
 TEST(MapGeneratorTest, GenerationIsLogged) {
     engine::LogCapture log;
     Make(6, 12);

@@ -13,6 +13,7 @@
 #include "world/GameMap.h"
 #include "world/ShipGenerator.h"
 #include "world/WorldServices.h"
+#include "world/quests/TravelQuest.h"
 
 namespace velmora {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(WorldServicesTest, GeneratedMapReadsBackFromItsBlock) {
     engine::BinaryWriter third;
     second->Save(third);
     EXPECT_EQ(third.Bytes(), again.Bytes());
+}
+
+TEST_F(WorldServicesTest, QuestsReadBackThroughTheServices) {
+    const QuestGenerator::TravelQuest quest(3, 1, 17, 2, 250, 40, 1);
+    engine::BinaryWriter writer;
+    quest.Save(writer);
+    engine::BinaryReader reader(writer.Bytes());
+    const auto read = SessionWorld::Get()->ReadQuest(quest.GetQuestType(), reader, Profile::CURRENT_SAVE_FILE_VERSION);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(reader.Remaining(), 0u);
+    EXPECT_EQ(read->GetQuestType(), SessionQuest::QUEST_TYPE_TRAVEL);
+    EXPECT_EQ(read->GetOriginIslandId(), 3);
+    EXPECT_EQ(read->GetTargetIslandId(), 17);
+    EXPECT_EQ(read->GetTargetTileId(), 2);
+    // A kind without a class reads as nothing, and the session refuses the file.
+    engine::BinaryReader empty(writer.Bytes());
+    EXPECT_EQ(SessionWorld::Get()->ReadQuest(99, empty, Profile::CURRENT_SAVE_FILE_VERSION), nullptr);
 }
 
 TEST_F(WorldServicesTest, ShipsComeFromTheTables) {
