@@ -1,5 +1,5 @@
-// Saving and loading a whole profile of three slots, each holding the largest map (16 x 16 cells,
-// an island on every cell, a full-size fog record), beside zlib alone on the same bytes: deflate
+// Saving and loading a whole profile of three slots, each holding the largest map (16 x 16 cells
+// as the generator makes them, with a full-size fog record), beside zlib alone on the same bytes: deflate
 // of the same stream at the same level, and inflate of the same file.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
@@ -18,40 +18,20 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "world/GameMap.h"
+#include "world/MapGenerator.h"
+#include "world/TradeRecordRegistry.h"
+#include "world/WorldServices.h"
 
 namespace {
 
 using velmora::GameMap;
-using velmora::IslandMapStruct;
 
-constexpr int32_t MAP_CELLS = 16;
-constexpr int32_t RECORDS_PER_ISLAND = 6;
+constexpr int32_t MAP_CELLS = 16;  // the largest map a new game offers
 
+// A generated map of the largest size with a full fog record, a few broad bands of it sailed.
 std::unique_ptr<GameMap> LargestMap() {
-    auto map = std::make_unique<GameMap>(MAP_CELLS, MAP_CELLS, GameMap::MapSettings{});
-    for (int32_t x = 0; x < MAP_CELLS; ++x) {
-        for (int32_t y = 0; y < MAP_CELLS; ++y) {
-            map->tileTypes[static_cast<size_t>(x)][static_cast<size_t>(y)] = (x * 7 + y * 3) % 12;
-            const int32_t id = x * MAP_CELLS + y;
-            auto island = std::make_unique<IslandMapStruct>(
-                engine::Vector2{198.f * static_cast<float>(x) + 99.f, 198.f * static_cast<float>(y) + 99.f}, id,
-                static_cast<IslandMapStruct::IslandType>(id % 20), IslandMapStruct::Ownership::Purchasable);
-            island->name = "Isle " + std::to_string(id);
-            island->visited = id % 3 == 0;
-            for (int32_t r = 0; r < RECORDS_PER_ISLAND; ++r) {
-                auto record = std::make_unique<velmora::IslandTileStruct>(r % 2 ? "velmora_forest" : "velmora_lighthouse",
-                                                                          r % 4, id, 2);
-                record->tileId = r;
-                record->buildingFlags = {r, id % 5};
-                island->AddTile(std::move(record));
-            }
-            map->AddIsland(std::move(island));
-        }
-    }
-    map->capitalIsland = map->islands[static_cast<size_t>(MAP_CELLS * MAP_CELLS / 2 + MAP_CELLS / 2)].get();
-    map->GenerateResourceOrigins();
-    // One flag per map unit; the player has sailed a few broad bands of it.
-    map->revealMap = std::make_unique<velmora::RevealMap>(MAP_CELLS * GameMap::TILE_W, MAP_CELLS * GameMap::TILE_H);
+    std::unique_ptr<GameMap> map = velmora::MapGenerator::Generate(MAP_CELLS, MAP_CELLS, GameMap::MapSettings{});
+    map->revealMap = std::make_unique<velmora::RevealMap>(map->GetMapW(), map->GetMapH());
     for (int32_t x = 0; x < map->revealMap->w; ++x) {
         for (int32_t y = 0; y < map->revealMap->h; ++y) {
             if ((x / 300 + y / 420) % 3 == 0) map->revealMap->Reveal(x, y);
@@ -60,28 +40,21 @@ std::unique_ptr<GameMap> LargestMap() {
     return map;
 }
 
-class BenchWorld : public velmora::SessionWorld {
+// The game's own world services, with every fresh slot holding the largest map.
+class BenchWorld : public velmora::WorldServices {
 public:
     std::unique_ptr<velmora::SessionMap> GenerateDefaultMap() override { return LargestMap(); }
-    std::unique_ptr<velmora::SessionMap> ReadMap(engine::BinaryReader& reader, int32_t version) override {
-        return std::make_unique<GameMap>(reader, version);
-    }
-    std::unique_ptr<velmora::SessionQuest> ReadQuest(int32_t, engine::BinaryReader&, int32_t) override {
-        return nullptr;
-    }
-    std::unique_ptr<velmora::ShipData> GenerateShip(velmora::ShipData::SHIP_TYPE type) override {
-        return std::make_unique<velmora::ShipData>(type, 12, 1, 3, 5, 10, 20.f, 20.f, 0.5f, 2, 300, 1.f);
-    }
 };
 
 // The profile and its bytes, made once for every benchmark of this file.
 struct Fixture {
     Fixture()
         : folder(std::filesystem::temp_directory_path() / ("velmora-bench-" + std::to_string(::getpid()))),
-          catalogue({{"res_wood", "wood", 100, 1, ""}, {"res_battery", "battery", 500, 1, ""}}) {
+          catalogue(velmora::ResourceLoader::ReadCatalogueFile(velmora::ResourceLoader::DefaultCataloguePath())) {
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetDataFolder(folder);
+        velmora::TradeRecordRegistry::Install();
         velmora::SessionWorld::Install(std::make_unique<BenchWorld>());
         profile = std::make_unique<velmora::Profile>();
         file = profile->BuildSaveBytes();

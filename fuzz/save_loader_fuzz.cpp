@@ -9,9 +9,8 @@
 
 #include "core/Profile.h"
 #include "core/ResourceLoader.h"
-#include "core/SessionWorld.h"
 #include "engine/platform/Log.h"
-#include "tests/core/SessionFixtures.h"
+#include "world/WorldServices.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ bool Prepare() {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
     // Older versions fill bazaar demand from the catalogue; keep one alive for the whole run.
     static velmora::ResourceLoader catalogue({{"res_wood", "wood", 100, 1, ""}, {"res_battery", "battery", 500, 1, ""}});
-    velmora::SessionWorld::Install(std::make_unique<velmora::testing::TestWorld>());
+    // The game's own map, record, quest and ship readers.
+    velmora::WorldServices::Install();
     return true;
 }
 

@@ -11,12 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CharacterInfoMenu.h"
 #include "ui/FactionPanel.h"
 #include "ui/GameTip.h"
 #include "ui/IntroDialogMenu.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/ModalMenu.h"
 #include "ui/NewWeekDisplay.h"
+#include "ui/UiSession.h"
 #include "ui/PauseMenu.h"
 #include "ui/ToastPanel.h"
 #include "ui/layout/MenuLayouts.h"
@@ -98,8 +100,14 @@ void MenuShowcase::Register() {
     velmora::Register("menus_pause", [] {
         if (auto* p = Find<PauseMenu>()) p->Show();
     });
+    velmora::Register("menus_captain", [] {
+        UiSession::source = [] { return &ShowcaseSession(); };
+        ShowcaseSession().captain.captainExp.level = 3;
+        ShowcaseSession().captain.captainExp.exp = 215.0;
+        if (auto* c = Find<CharacterInfoMenu>()) c->Show();
+    });
     velmora::Register("menus_week", [] {
-        NewWeekDisplay::sessionSource = [] { return &ShowcaseSession(); };
+        UiSession::source = [] { return &ShowcaseSession(); };
         if (NewWeekDisplay* w = NewWeekDisplay::current()) w->Show(nullptr, 240, 180, 95, 60);
     });
 }

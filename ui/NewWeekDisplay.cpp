@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/GameSession.h"
-#include "core/Profile.h"
 #include "core/ResourceHolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/SlidePanel.h"
+#include "ui/UiSession.h"
 
 namespace velmora {
 
@@ -38,12 +38,6 @@ void NewWeekDisplay::Awake() {
     GetGameObject()->SetActive(false);
 }
 
-GameSession* NewWeekDisplay::Session() {
-    if (sessionSource) return sessionSource();
-    Profile* profile = Profile::getInstance();
-    return profile ? profile->activeSession : nullptr;
-}
-
 std::string NewWeekDisplay::CostText(int32_t amount) { return std::to_string(-static_cast<int64_t>(amount)); }
 
 void NewWeekDisplay::Show(OnActionTaken onClose, int32_t crewSalariesValue, int32_t shipMaintenance,
@@ -68,7 +62,7 @@ void NewWeekDisplay::Show(OnActionTaken onClose, int32_t crewSalariesValue, int3
     SetText(baseMaintenanceFees, CostText(baseMaintenance));
     SetText(caravanMaintenanceFees, CostText(caravanMaintenance));
     SetText(totalExpenses, CostText(totalCost));
-    GameSession* session = Session();
+    GameSession* session = UiSession::Active();
     const int64_t gold = session ? session->resources.GetValue(ResourceHolder::GOLD) : 0;
     SetText(remainingBalance, std::to_string(gold - totalCost));
 }
@@ -96,7 +90,7 @@ void NewWeekDisplay::Close() {
 }
 
 void NewWeekDisplay::ConsumeCosts(int32_t maintenanceTotal) {
-    GameSession* session = Session();
+    GameSession* session = UiSession::Active();
     if (!session) return;
     session->caravanFuelConsumed = 0.0f;
     session->resources.ChangeMoneyBy(-maintenanceTotal);

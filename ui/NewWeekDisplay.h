@@ -14,7 +14,6 @@ class Label;
 
 namespace velmora {
 
-class GameSession;
 class GamepadMultiRowMenu;
 
 class NewWeekDisplay : public engine::Component {
@@ -44,16 +43,11 @@ public:
     engine::Handle<engine::Label> remainingBalance;
     OnActionTaken onCloseCallback;
 
-    // The session the summary reads and charges; the profile's active one unless replaced.
-    static inline std::function<GameSession*()> sessionSource;
-
 protected:
     void Awake() override;
     void OnDisable() override;
 
 private:
-    static GameSession* Session();
-
     static inline engine::Handle<NewWeekDisplay> current_;
     bool actionTaken = false;
     int32_t totalCost = 0;

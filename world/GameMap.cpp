@@ -60,8 +60,10 @@ GameMap::GameMap(engine::BinaryReader& reader, int32_t loadedSaveVer) {
         ResizeGrid(PRE_MAP_EXPANSION_W, PRE_MAP_EXPANSION_H);
     } else {
         if (width < 0 || height < 0 ||
-            // An empty column still costs a list per x, so a grid of no rows counts one code a column.
-            static_cast<uint64_t>(width) * static_cast<uint64_t>(std::max(height, 1)) * 4 > reader.Remaining())
+            // Even with no columns or no rows the grid is built from both sizes, so each counts as
+            // at least one.
+            static_cast<uint64_t>(std::max(width, 1)) * static_cast<uint64_t>(std::max(height, 1)) * 4 >
+                reader.Remaining())
             throw engine::ReadError("GameMap - zone grid larger than the file");
         ResizeGrid(width, height);
         for (auto& column : tileTypes)

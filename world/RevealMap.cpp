@@ -30,8 +30,9 @@ void RevealMap::Load(engine::BinaryReader& reader, int32_t loadedSaveVer) {
     const int32_t storedH = reader.ReadInt32();
     if (storedW < 0 || storedH < 0) throw engine::ReadError("RevealMap.Load - negative size");
     // A size that claims more flags than the file still holds is damage, not a map.
-    // A record of no rows still makes a column list per x: count those as one flag each.
-    const uint64_t flags = static_cast<uint64_t>(storedW) * static_cast<uint64_t>(std::max(storedH, 1));
+    // The record is built from both sizes even when one is 0, so each counts as at least one.
+    const uint64_t flags =
+        static_cast<uint64_t>(std::max(storedW, 1)) * static_cast<uint64_t>(std::max(storedH, 1));
     if (flags > reader.Remaining()) throw engine::ReadError("RevealMap.Load - size beyond the file");
     const bool asWritten = loadedSaveVer >= VERSION_MAP_EXPANSION || storedW >= PRE_EXPANSION_SIZE;
     if (asWritten) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "tests/ui/PanelTestSupport.h"
 #include "ui/NewWeekDisplay.h"
+#include "ui/UiSession.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ protected:
         PanelTest::SetUp();
         session.resources.gameResources[ResourceHolder::GOLD].resourceValue = 1000.0;
         session.caravanFuelConsumed = 12.5f;
-        NewWeekDisplay::sessionSource = [this] { return &session; };
+        velmora::UiSession::source = [this] { return &session; };
         display = NewWeekDisplay::current();
         ASSERT_NE(display, nullptr);
     }
     void TearDown() override {
-        NewWeekDisplay::sessionSource = nullptr;
+        velmora::UiSession::source = nullptr;
         PanelTest::TearDown();
     }
     std::string Value(const char* row) {

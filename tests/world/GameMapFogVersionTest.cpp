@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/io/BinaryReader.h"
@@ -65,22 +67,25 @@ TEST(GameMapFogVersionTest, VersionEightFogKeepsItsCornerOfTheGrownRecord) {
 
 // Grids and fog records with no rows still cost a list per column: their column count is held
 // to what the file can hold too.
-TEST(GameMapFogVersionTest, SizesWithoutRowsCannotClaimHugeColumnCounts) {
-    engine::BinaryWriter grid;
-    grid.WriteInt32(INT32_MAX);
-    grid.WriteInt32(0);
-    grid.WriteBool(false);
-    const std::vector<uint8_t> gridBytes = grid.TakeBytes();
-    engine::BinaryReader gridReader(gridBytes);
-    EXPECT_THROW(GameMap(gridReader, 17), engine::ReadError);
+TEST(GameMapFogVersionTest, SizesWithoutRowsOrColumnsCannotClaimHugeCounts) {
+    for (auto [w, h] : {std::pair{INT32_MAX, 0}, std::pair{0, INT32_MAX}, std::pair{0, 800000000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        engine::BinaryWriter grid;
+        grid.WriteInt32(w);
+        grid.WriteInt32(h);
+        grid.WriteBool(false);
+        const std::vector<uint8_t> gridBytes = grid.TakeBytes();
+        engine::BinaryReader gridReader(gridBytes);
+        EXPECT_THROW(GameMap(gridReader, 17), engine::ReadError);
 
-    engine::BinaryWriter fog;
-    fog.WriteInt32(INT32_MAX);
-    fog.WriteInt32(0);
-    const std::vector<uint8_t> fogBytes = fog.TakeBytes();
-    engine::BinaryReader fogReader(fogBytes);
-    velmora::RevealMap record;
-    EXPECT_THROW(record.Load(fogReader, 17), engine::ReadError);
+        engine::BinaryWriter fog;
+        fog.WriteInt32(w);
+        fog.WriteInt32(h);
+        const std::vector<uint8_t> fogBytes = fog.TakeBytes();
+        engine::BinaryReader fogReader(fogBytes);
+        velmora::RevealMap record;
+        EXPECT_THROW(record.Load(fogReader, 17), engine::ReadError);
+    }
 }
 
 TEST(GameMapFogVersionTest, FogRecordReadsBackAsWritten) {
@@ -99,4 +104,48 @@ TEST(GameMapFogVersionTest, FogRecordReadsBackAsWritten) {
     EXPECT_TRUE(r.AtEnd());
     for (int32_t x = 0; x < 5; ++x)
         for (int32_t y = 0; y < 3; ++y) EXPECT_EQ(read.IsRevealed(x, y), written.IsRevealed(x, y)) << x << "," << y;
+}
+
+namespace {
+
+// An island block with one plain record whose own copy of its key may differ.
+std::vector<uint8_t> IslandWithRecord(const std::string& key, const std::string& ownKey) {
+    engine::BinaryWriter w;
+    w.WriteInt32(1);
+    w.WriteString(key);
+    w.WriteString(ownKey);
+    for (int32_t field : {1, 0, 2, 0, 0, 3, 0}) w.WriteInt32(field);  // level, biome, workers, flags, ids
+    w.WriteFloat(10.f);
+    w.WriteFloat(20.f);
+    w.WriteBool(false);
+    w.WriteInt32(3);  // id, type, ownership
+    w.WriteInt32(0);
+    w.WriteInt32(0);
+    w.WriteString("Isle");
+    return w.TakeBytes();
+}
+
+}  // namespace
+
+// The next save writes the record's own key before it, so a record whose two keys differ would
+// come back as another record class: the file is damaged.
+TEST(GameMapFogVersionTest, RecordWhoseKeysDifferIsDamage) {
+    const std::vector<uint8_t> same = IslandWithRecord("velmora_forest", "velmora_forest");
+    engine::BinaryReader sameReader(same);
+    const velmora::IslandMapStruct island(sameReader, 17);
+    EXPECT_TRUE(sameReader.AtEnd());
+
+    const std::vector<uint8_t> differing = IslandWithRecord("velmora_forest", "velmora_tradeguild");
+    engine::BinaryReader differingReader(differing);
+    EXPECT_THROW(velmora::IslandMapStruct(differingReader, 17), engine::ReadError);
+}
+
+TEST(GameMapFogVersionTest, OldMansionKeyStillReadsAsTheGemMine) {
+    const std::vector<uint8_t> bytes = IslandWithRecord("velmora_mansion", "velmora_mansion");
+    for (int32_t version : {9, 10}) {
+        engine::BinaryReader reader(bytes);
+        const velmora::IslandMapStruct island(reader, version);
+        ASSERT_EQ(island.tiles.size(), 1u);
+        EXPECT_EQ(island.tiles[0]->buildingType, "velmora_gems");
+    }
 }

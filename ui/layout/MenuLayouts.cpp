@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/CharacterInfoMenu.h"
 #include "ui/FactionPanel.h"
 #include "ui/GameTip.h"
 #include "ui/GamepadMultiRowMenu.h"
@@ -363,6 +364,38 @@ NewWeekDisplay* MenuLayouts::BuildNewWeekDisplay(engine::Canvas* canvas) {
     return display;
 }
 
+CharacterInfoMenu* MenuLayouts::BuildCharacterInfoMenu(engine::Canvas* canvas) {
+    engine::BuildScope build;
+    GameObject* overlay = Overlay("CharacterInfoMenu", canvas);
+    auto* captain = overlay->AddComponent<CharacterInfoMenu>();
+    GamepadMultiRowMenu* grid = SlidingPanel(overlay, {900.0f, 560.0f});
+    captain->characterMenu = grid;
+    GameObject* panel = grid->GetGameObject();
+    Text("Header", panel, {0.0f, 200.0f}, {800.0f, 70.0f}, T("captain_header"), 48, kInk, UiAlignment::MiddleCenter);
+    captain->levelIndicatorText =
+        Text("Level", panel, {0.0f, 110.0f}, {800.0f, 60.0f}, "", 40, kAccent, UiAlignment::MiddleCenter);
+    Text("ExperienceCaption", panel, {-120.0f, 30.0f}, {440.0f, 60.0f}, T("captain_experience"), 34, kInk,
+         UiAlignment::MiddleLeft);
+    captain->expTextExplanation =
+        Text("Experience", panel, {230.0f, 30.0f}, {260.0f, 60.0f}, "", 34, kInk, UiAlignment::MiddleRight);
+    engine::Button* skills = MakeButton("Skills", panel, {-180.0f, -160.0f}, {320.0f, 90.0f}, T("captain_skills"));
+    engine::Button* close = MakeButton("Close", panel, {180.0f, -160.0f}, {320.0f, 90.0f}, T("captain_close"));
+    grid->Add(skills, 0);
+    grid->Add(close, 0);
+    engine::Handle<CharacterInfoMenu> handle(captain);
+    skills->OnClick().AddListener([handle] {
+        if (CharacterInfoMenu* c = handle.Get()) c->ShowSkillWindow();
+    });
+    close->OnClick().AddListener([handle] {
+        if (CharacterInfoMenu* c = handle.Get()) c->Close();
+    });
+    grid->onCancelButton = [handle] {
+        if (CharacterInfoMenu* c = handle.Get()) c->Close();
+    };
+    overlay->SetActive(false);
+    return captain;
+}
+
 engine::Canvas* MenuLayouts::BuildSceneInterface() {
     engine::BuildScope build;
     BuildMenuManager();
@@ -370,6 +403,7 @@ engine::Canvas* MenuLayouts::BuildSceneInterface() {
     BuildGameTip(canvas);
     BuildNewWeekDisplay(canvas);
     BuildPauseMenu(canvas);
+    BuildCharacterInfoMenu(canvas);
     BuildIntroDialog(canvas);
     BuildModalMenu(canvas);
     BuildFactionPanel(canvas);

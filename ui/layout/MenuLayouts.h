@@ -6,6 +6,7 @@
 //   LoadingIndicator/Plate/Text          IntroDialog/Panel/{Header,Message,Portrait,Close}
 //   GameTip/Panel/{Header,Text,Close}    PauseMenu/Panel/{Continue,Settings,Quit}
 //   NewWeekDisplay/Panel/{Crew,Ships,Bases,Caravans,Total,Balance}/Value, NewWeekDisplay/Panel/Pay
+//   CharacterInfoMenu/Panel/{Level,Experience,Skills,Close}
 #include <string>
 
 namespace engine {
@@ -15,6 +16,7 @@ class GameObject;
 
 namespace velmora {
 
+class CharacterInfoMenu;
 class FactionPanel;
 class GameTip;
 class IntroDialogMenu;
@@ -39,6 +41,7 @@ public:
     static GameTip* BuildGameTip(engine::Canvas* canvas);
     static PauseMenu* BuildPauseMenu(engine::Canvas* canvas);
     static NewWeekDisplay* BuildNewWeekDisplay(engine::Canvas* canvas);
+    static CharacterInfoMenu* BuildCharacterInfoMenu(engine::Canvas* canvas);
 
     // The menu stack and every panel above, as each game scene carries them.
     static engine::Canvas* BuildSceneInterface();
