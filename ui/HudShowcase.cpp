@@ -14,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/effects/EffectDirector.h"
 #include "ui/journal/QuestOfferWindow.h"
+#include "ui/hud/BottomActionMenu.h"
+#include "ui/layout/BottomBarLayout.h"
 #include "ui/layout/EffectLayout.h"
 #include "ui/layout/HudLayout.h"
 #include "ui/layout/MenuLayouts.h"
@@ -58,6 +60,8 @@ engine::Canvas* Scene(std::function<void(engine::Canvas*, EffectDirector*)> buil
     sea->StretchToParent();
     sea->GetGameObject()->AddComponent<engine::RawImage>()->SetColor(engine::Color::FromBytes(0x2f, 0x86, 0xb5));
     HudLayout::Build(canvas->GetGameObject());
+    BottomActionMenu* bar = BottomBarLayout::Build(canvas->GetGameObject());
+    bar->Refresh(true, BottomActionMenu::ByPlayer, false, false, true, false);
     EffectDirector* director = EffectLayout::Build(canvas->GetGameObject());
     build(canvas, director);
     return canvas;
@@ -68,9 +72,8 @@ engine::Canvas* Scene(std::function<void(engine::Canvas*, EffectDirector*)> buil
 void HudShowcase::Register() {
     engine::SceneManager::RegisterScene(kHudScene, [] {
         Scene([](engine::Canvas* canvas, EffectDirector* director) {
-            engine::RectTransform* button = engine::RectTransform::Create("Button", canvas->GetGameObject());
-            button->SetAnchoredPosition({700, -420});
-            button->SetSizeDelta({64, 64});
+            auto* button = dynamic_cast<engine::RectTransform*>(
+                canvas->GetGameObject()->GetTransform()->Find("BottomBar/Journal"));
             auto* starter = canvas->GetGameObject()->AddComponent<HudShowcaseStarter>();
             starter->action = [director, button] {
                 const engine::Vector3 at = button->Position();
