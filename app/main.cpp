@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
@@ -141,6 +142,7 @@ void RegisterScenes() {
     engine::UiShowcase::Register();
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
+    velmora::HudShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
