@@ -12,6 +12,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/buildings/BuildingsFixture.h"
@@ -129,6 +130,11 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(panel->menu->rows.size(), 2u);  // the label is not selectable
 
     ASSERT_NE(Button("Trade"), nullptr);
+    // Each row shows its icon's picture at twice its size.
+    const auto& picture = Button("Trade")->iconImage->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, Button(T("cancel_interaction"))->possibleIcons[1].sprite);
+    EXPECT_NE(picture, Button(T("cancel_interaction"))->iconImage->GetSprite());
     Button("Trade")->Click();
     EXPECT_EQ(traded, 1);
 }
