@@ -5,6 +5,7 @@
 #include "buildings/BuildingOptionUI.h"
 #include "buildings/BuildingRequirements.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/LimitSliderUI.h"
 #include "buildings/QuestBuildingReferences.h"
 #include "core/GameSession.h"
 #include "core/Profile.h"
@@ -18,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FactionPanel.h"
 #include "ui/Fader.h"
@@ -30,6 +32,7 @@
 #include "ui/effects/EffectDirector.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
+#include "world/ProductionTileStruct.h"
 #include "world/quests/MultiLayerQuest.h"
 
 namespace velmora {
@@ -254,21 +257,29 @@ void BuildingInteractionMenu::Resize(int32_t n) {
 
 void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int /*index*/) {
     if (!menuContainer) return;
-    const bool text = optionData.blankText || optionData.resourceSlider;
-    const engine::Prefab& prefab = text ? textRowTemplate : buttonRowTemplate;
+    const bool text = optionData.blankText;
+    const bool slider = !text && optionData.resourceSlider;
+    const engine::Prefab& prefab = text ? textRowTemplate : slider ? sliderRowTemplate : buttonRowTemplate;
     engine::GameObject* row = VelmoraPoolManager::Create(prefab, menuContainer->GetTransform()->Position(), 0.f);
     if (!row) return;
     row->GetTransform()->SetParent(menuContainer->GetTransform(), false);
     row->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     row->SetActive(true);
     auto* rect = row->GetComponent<engine::RectTransform>();
-    if (rect) rect->SetAnchoredPosition(text ? engine::Vector2{0.f, position.y} : position);
+    if (rect)
+        rect->SetAnchoredPosition(text ? engine::Vector2{0.f, position.y}
+                                       : slider ? engine::Vector2{0.f, position.y - 12.f} : position);
     shownRows.emplace_back(row);
     if (text) {
-        // Production-limit sliders show as their good's line until the slider row exists.
-        if (auto* label = row->GetComponentInChildren<engine::Label>())
-            label->SetText(optionData.resourceSlider ? T(optionData.name.c_str()) : optionData.name);
+        if (auto* label = row->GetComponentInChildren<engine::Label>()) label->SetText(optionData.name);
         otherElements.emplace_back(row);
+        return;
+    }
+    if (slider) {
+        auto* limits = row->GetComponent<LimitSliderUI>();
+        if (limits) limits->Init(optionData.name, 0, dynamic_cast<ProductionTileStruct*>(options.tile));
+        if (menu && limits && limits->limitSlider) menu->Add(limits->limitSlider.Get(), yIndex);
+        ++yIndex;
         return;
     }
     if (auto* button = row->GetComponent<BuildingOptionUI>()) {

@@ -6,6 +6,7 @@
 
 #include "buildings/BuildingInteractionMenu.h"
 #include "buildings/BuildingOptionUI.h"
+#include "buildings/LimitSliderUI.h"
 #include "buildings/layout/BuildingPanelLayout.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "ui/GamepadMultiRowMenu.h"
@@ -354,6 +356,40 @@ TEST_F(BuildingPanelTest, CharacterLineShowsWithThePortraitAndAnEmptyKeyHidesIt)
     panel->ShowCharacter("ian", "Again");
     panel->CloseMenuNoCallback();
     EXPECT_FALSE(panel->characterPortrait->IsActiveSelf());
+}
+
+TEST_F(BuildingPanelTest, SliderRowSetsTheProductionLimitInWholeStacks) {
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& forge = Add<ForgeTileStruct>(island, "velmora_forge");
+    BuildingProcessor::BuildingOptionList list("Forge", &forge);
+    list.options.emplace_back(Icon::RESOURCE_SLIDER, "res_iron_ingot", nullptr, nullptr, false, true);
+    panel->Init(std::move(list));
+    host.Step(4);
+    LimitSliderUI* limits = nullptr;
+    for (const auto& row : panel->shownRows)
+        if (row && row->GetComponent<LimitSliderUI>()) limits = row->GetComponent<LimitSliderUI>();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(panel->menu->rows.size(), 2u);  // the slider and the cancel row take the pad
+    EXPECT_EQ(limits->limitSlider->Value(), limits->limitSlider->MaxValue());
+    EXPECT_EQ(limits->limitTextValue->Text(), T("production_limit_max"));
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), -1);  // opening the row changes nothing
+
+    limits->limitSlider->SetValue(3.f);
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), 60);
+    EXPECT_EQ(limits->limitTextValue->Text(), "60");
+    limits->limitSlider->SetValue(limits->limitSlider->MaxValue());
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), -1);
+
+    // Reopened with a limit, the slider stands at its stacks.
+    forge.SetProductionLimit("res_iron_ingot", 40);
+    panel->Refresh({"Forge", &forge}, true);
+    BuildingProcessor::BuildingOptionList again("Forge", &forge);
+    again.options.emplace_back(Icon::RESOURCE_SLIDER, "res_iron_ingot", nullptr, nullptr, false, true);
+    panel->Refresh(std::move(again), true);
+    for (const auto& row : panel->shownRows)
+        if (row && row->GetComponent<LimitSliderUI>()) limits = row->GetComponent<LimitSliderUI>();
+    EXPECT_EQ(limits->limitSlider->Value(), 2.f);
+    EXPECT_EQ(limits->limitTextValue->Text(), "40");
 }
 
 }  // namespace
