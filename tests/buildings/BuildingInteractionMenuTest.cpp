@@ -21,6 +21,9 @@
 #include "tests/world/WorldFixture.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/ModalMenu.h"
+#include "ui/effects/BasicHint.h"
+#include "ui/effects/EffectDirector.h"
+#include "ui/layout/EffectLayout.h"
 #include "ui/animation/GraduallyFillingText.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/ActiveSession.h"
@@ -390,6 +393,35 @@ TEST_F(BuildingPanelTest, SliderRowSetsTheProductionLimitInWholeStacks) {
         if (row && row->GetComponent<LimitSliderUI>()) limits = row->GetComponent<LimitSliderUI>();
     EXPECT_EQ(limits->limitSlider->Value(), 2.f);
     EXPECT_EQ(limits->limitTextValue->Text(), "40");
+}
+
+TEST_F(BuildingPanelTest, UpgradePriceShowsAfterOpeningAndWhenARowIsLeftButNotAtTheTopLevel) {
+    EffectDirector* director = EffectLayout::Build(panel->GetGameObject()->GetTransform()->Parent()->GetGameObject());
+    host.Step(1);
+    IslandMapStruct& island = Island(Owner::ByPlayer);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    panel->Init(List(storage));
+    host.Step(1);
+    EXPECT_FALSE(director->activeHint);
+    host.Step(3);  // past the short delay
+    ASSERT_TRUE(director->activeHint);
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("velmora_storage"));
+    EXPECT_NE(director->activeHint->textLabel->Text().find("100"), std::string::npos);
+
+    director->HideHint();
+    Button(T("demolish_building"))->OnSelect();
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("demolish_building"));
+    Button(T("demolish_building"))->OnDeselect();
+    ASSERT_TRUE(director->activeHint);
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("velmora_storage"));
+
+    storage.buildingLevel = 6;
+    panel->Refresh(List(storage), true);
+    director->HideHint();
+    host.Step(4);
+    Button(T("demolish_building"))->OnSelect();
+    Button(T("demolish_building"))->OnDeselect();
+    EXPECT_FALSE(director->activeHint && director->activeHint->GetGameObject()->IsActiveInHierarchy());
 }
 
 }  // namespace
