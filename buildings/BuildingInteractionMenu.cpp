@@ -59,6 +59,12 @@ bool StepCompletesAutomatically(const QuestGenerator::Quest& quest) {
     return !step || step->CanCompleteAutomatically();
 }
 
+// Rows keep the quest they were made for; once handed in it is gone, so check before touching it.
+bool Held(const GameSession* session, const QuestGenerator::Quest* quest) {
+    return session && quest && std::any_of(session->questList.begin(), session->questList.end(),
+                                           [&](const auto& q) { return q.get() == quest; });
+}
+
 struct CharacterPlace {
     const char* key;
     float x, y;
@@ -467,7 +473,7 @@ void BuildingInteractionMenu::DemolishBuilding() {
 
 void BuildingInteractionMenu::ShowQuestInfo(QuestGenerator::Quest* activeQuest) {
     GameSession* session = ActiveSession::Get();
-    if (!activeQuest || !session) return;
+    if (!Held(session, activeQuest)) return;
     std::string character = activeQuest->GetCharName();
     std::string line;
     if (session->tutorialStep == GameSession::COMPLETE_QUEST_WAITING && !session->questList.empty() &&
@@ -486,9 +492,7 @@ void BuildingInteractionMenu::CompleteQuestPart(QuestGenerator::Quest* activeQue
         GameSession* session = ActiveSession::Get();
         if (!session) return;
         // The quest may have been handed in or dropped while the panel slid away.
-        const bool held = std::any_of(session->questList.begin(), session->questList.end(),
-                                      [&](const auto& q) { return q.get() == activeQuest; });
-        if (!held || activeQuest->CanComplete(*session) != Status::COMPLETE_CURRENT_STEP) return;
+        if (!Held(session, activeQuest) || activeQuest->CanComplete(*session) != Status::COMPLETE_CURRENT_STEP) return;
         auto* steps = dynamic_cast<QuestGenerator::MultiLayerQuest*>(activeQuest);
         if (!steps) return;
         if (IslandSceneActions* scene = IslandSceneActions::Active())
@@ -501,7 +505,7 @@ void BuildingInteractionMenu::CompleteQuest(QuestGenerator::Quest* activeQuest) 
     GameSession* session = ActiveSession::Get();
     std::string specialIndex;
     bool multilayer = false;
-    if (session && activeQuest && activeQuest->CanComplete(*session) == Status::COMPLETE_FULLY) {
+    if (Held(session, activeQuest) && activeQuest->CanComplete(*session) == Status::COMPLETE_FULLY) {
         multilayer = IsMultilayer(*activeQuest);
         specialIndex = activeQuest->GetSpecialIndex();
         std::string factionName;

@@ -325,7 +325,9 @@ TEST_F(BuildingPanelTest, QuestRowsForQuestsEndingHereComeFirstTheLaterQuestOnTo
                                                 T("cancel_interaction")}));
 
     const int32_t goldBefore = session.resources.GetValue(ResourceHolder::GOLD);
-    Button(Format("complete_quest", {"quest_done"}))->Click();
+    BuildingOptionUI* handIn = Button(Format("complete_quest", {"quest_done"}));
+    handIn->Click();
+    handIn->Click();  // pressed again while the panel slides away: paid once
     EXPECT_EQ(session.resources.GetValue(ResourceHolder::GOLD), goldBefore + 120);
     EXPECT_EQ(session.questList.size(), 2u);
     host.Step(4);
