@@ -115,3 +115,19 @@ TEST_F(QuestOfferWindowTest, TheWindowShowsTheQuestsNameAndRewards) {
     EXPECT_EQ(offer->questDisplay->reward->Text(), "250");
     EXPECT_EQ(offer->questDisplay->ticketReward->Text(), "1");
 }
+
+TEST_F(QuestOfferWindowTest, AnOfferItsBuildingKeepsIsHandedOverOnlyThroughItsAcceptCall) {
+    auto kept = Quest(90);
+    int accepts = 0;
+    offer->Show(*kept, [&] {
+        ++accepts;
+        return session.AddQuest(std::move(kept));
+    });
+    host->StepSeconds(0.5f);
+    offer->TakeQuest();
+    offer->TakeQuest();
+    host->StepSeconds(1.f);
+    EXPECT_EQ(accepts, 1);
+    ASSERT_EQ(session.questList.size(), 1u);
+    EXPECT_EQ(accepted->Count(QuestOfferWindow::QUEST_ACCEPTED), 1);
+}

@@ -23,15 +23,32 @@ void QuestOfferWindow::Awake() {
 
 void QuestOfferWindow::Show(QuestPtr quest, OnDeclined onDeclined) {
     if (!quest) return;
+    proposedQuest = std::move(quest);
+    accept_ = [this] {
+        GameSession* session = ActiveSession::Get();
+        // Asked first: a quest handed to AddQuest and refused would be gone.
+        return session && session->CanAddQuest() && session->AddQuest(std::move(proposedQuest));
+    };
+    declined_ = [this, onDeclined = std::move(onDeclined)] {
+        if (onDeclined && proposedQuest) onDeclined(std::move(proposedQuest));
+    };
+    Open(*proposedQuest);
+}
+
+void QuestOfferWindow::Show(const QuestGenerator::Quest& quest, std::function<bool()> accept) {
+    proposedQuest.reset();
+    accept_ = std::move(accept);
+    declined_ = nullptr;
+    Open(quest);
+}
+
+void QuestOfferWindow::Open(const QuestGenerator::Quest& quest) {
     GetGameObject()->SetActive(true);
     actionTaken = false;
-    proposedQuest = std::move(quest);
-    onDeclined_ = std::move(onDeclined);
+    shown_ = &quest;
     if (acceptMask) acceptMask->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 0.f);
     if (declineMask) declineMask->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 0.f);
-    if (questDisplay)
-        questDisplay->Init(proposedQuest->GetName(), proposedQuest->GetDescription(), proposedQuest->goldReward,
-                           proposedQuest->ticketReward);
+    if (questDisplay) questDisplay->Init(quest.GetName(), quest.GetDescription(), quest.goldReward, quest.ticketReward);
     MenuManager::OpenWithOverlay(overlay, window, this, HiddenPos, nullptr, OpenPos, true, true, false);
 }
 
@@ -45,26 +62,26 @@ void QuestOfferWindow::Choose(engine::RectTransform* mask, std::function<void()>
     engine::UiTween::Width(*mask, CHOICE_WIDTH, CHOICE_TIME).SetEase(engine::Ease::OutSine).OnComplete(std::move(then));
 }
 
+void QuestOfferWindow::Close(std::function<void()> closed) {
+    MenuManager::CloseWithOverlay(overlay, window, this, HiddenPos, std::move(closed), MenuManager::SLIDE_TIME, true,
+                                  true);
+}
+
 void QuestOfferWindow::TakeQuest() {
-    if (actionTaken || !proposedQuest) return;
+    if (actionTaken || !shown_) return;
     Choose(acceptMask, [this] {
-        GameSession* session = ActiveSession::Get();
-        QuestGenerator::Quest* quest = proposedQuest.get();
-        // The offering buildings only offer with a free slot, but the session decides: a quest it
-        // refuses is handed back like a declined one rather than reported as taken.
-        // (Asked first: a refused quest passed to AddQuest would be gone.)
-        const bool added = session && session->CanAddQuest() && session->AddQuest(std::move(proposedQuest));
-        if (!added) {
+        const QuestGenerator::Quest* quest = shown_;
+        shown_ = nullptr;
+        // The offering buildings only offer with a free slot, but the session decides: a quest
+        // it refuses goes back like a declined one rather than being reported as taken.
+        if (!accept_ || !accept_()) {
             engine::Log::Warning("QuestOfferWindow.TakeQuest - the session did not take the quest");
-            QuestPtr back = std::move(proposedQuest);
-            OnDeclined give = std::move(onDeclined_);
-            MenuManager::CloseWithOverlay(overlay, window, this, HiddenPos, nullptr, MenuManager::SLIDE_TIME, true, true);
-            if (give && back) give(std::move(back));
+            if (declined_) declined_();
+            Close(nullptr);
             return;
         }
         EffectSounds::Play("questDone", 1.f, 1.f, 1.f);
-        MenuManager::CloseWithOverlay(overlay, window, this, HiddenPos, [this, quest] { Accepted(quest); },
-                                      MenuManager::SLIDE_TIME, true, true);
+        Close([this, quest] { Accepted(quest); });
     });
 }
 
@@ -86,12 +103,11 @@ void QuestOfferWindow::Accepted(const QuestGenerator::Quest* quest) {
 }
 
 void QuestOfferWindow::CancelQuest() {
-    if (actionTaken || !proposedQuest) return;
+    if (actionTaken || !shown_) return;
     Choose(declineMask, [this] {
-        QuestPtr back = std::move(proposedQuest);
-        OnDeclined give = std::move(onDeclined_);
-        MenuManager::CloseWithOverlay(overlay, window, this, HiddenPos, nullptr, MenuManager::SLIDE_TIME, true, true);
-        if (give && back) give(std::move(back));
+        shown_ = nullptr;
+        if (declined_) declined_();
+        Close(nullptr);
     });
 }
 

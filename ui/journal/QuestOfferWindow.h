@@ -34,7 +34,11 @@ public:
     static constexpr float CHOICE_WIDTH = 45.f;
     static constexpr const char* QUEST_ACCEPTED = "QUEST_ACCEPTED";
 
+    // Shows a quest the window takes over; a declined or refused one goes back through onDeclined.
     void Show(QuestPtr quest, OnDeclined onDeclined = {});
+    // Shows a quest its offerer keeps (a building's class-wide offer): `accept` hands it to the
+    // session and says whether the session took it.
+    void Show(const QuestGenerator::Quest& quest, std::function<bool()> accept);
     void TakeQuest();
     void CancelQuest();
 
@@ -58,17 +62,21 @@ public:
     // Starts the quest's visitor walk and a multi-step quest's opening story (the island scene).
     static inline std::function<void(const QuestGenerator::Quest& quest)> questStarted;
 
-    const QuestGenerator::Quest* ProposedQuest() const { return proposedQuest.get(); }
+    const QuestGenerator::Quest* ProposedQuest() const { return shown_; }
 
 protected:
     void Awake() override;
 
 private:
+    void Open(const QuestGenerator::Quest& quest);
     void Choose(engine::RectTransform* mask, std::function<void()> then);
+    void Close(std::function<void()> closed);
     void Accepted(const QuestGenerator::Quest* quest);
 
-    QuestPtr proposedQuest;
-    OnDeclined onDeclined_;
+    const QuestGenerator::Quest* shown_ = nullptr;
+    QuestPtr proposedQuest;  // only when the window holds the quest itself
+    std::function<bool()> accept_;
+    std::function<void()> declined_;
 };
 
 }  // namespace velmora
