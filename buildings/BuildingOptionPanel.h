@@ -34,7 +34,7 @@ public:
     virtual void ShowCostHint(const std::string& header, const std::string& title, const std::string& text,
                               std::span<const ResourceCostHint::ResourceCostRecord> costs) = 0;
     // A quest advanced at this building: hands it in and shows its rewards once every step is done.
-    virtual void CompleteQuest(QuestGenerator::Quest& quest) = 0;
+    virtual void CompleteQuest(QuestGenerator::Quest* activeQuest) = 0;
 
     // The panel of the loaded island scene; nullptr outside it.
     static BuildingOptionPanel* Active() { return SceneSlot<BuildingOptionPanel>::Get(); }

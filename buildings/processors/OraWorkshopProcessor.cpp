@@ -81,7 +81,7 @@ void OraWorkshopProcessor::Build(IslandTileStruct* record) {
     quest->CompleteStep(*session);
     BuildingOptionPanel* panel = BuildingOptionPanel::Active();
     if (panel) {
-        panel->CompleteQuest(*quest);
+        panel->CompleteQuest(quest);
         panel->CloseMenuNoCallback();
     }
 }

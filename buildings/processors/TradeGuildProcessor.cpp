@@ -142,7 +142,7 @@ void TradeGuildProcessor::BuildMailbox(IslandTileStruct* record) {
         guild->InstallMailbox();
         if (ObserverEngine* bus = ObserverEngine::instance())
             bus->SendGameMessage("mail", ObserverEngine::ObserverMessage("mailbox_built"));
-        EffectSounds::Play("purchaseDoneSound", 1.0f, 1.0f);
+        EffectSounds::Play("purchaseDoneSound", 1.0f, 1.0f, 1.0f);
     });
 }
 

@@ -34,7 +34,7 @@ public:
                       std::span<const ResourceCostHint::ResourceCostRecord> costs) override {
         costHints.push_back({header, title, text, {costs.begin(), costs.end()}});
     }
-    void CompleteQuest(QuestGenerator::Quest& quest) override { completedQuests.push_back(&quest); }
+    void CompleteQuest(QuestGenerator::Quest* quest) override { completedQuests.push_back(quest); }
     // The panel has slid away.
     void FinishClosing() {
         auto cb = std::move(pendingClose);
@@ -93,8 +93,12 @@ public:
         return workshopDisplayFound;
     }
 
+    void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
+    void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
+
     std::vector<Sweep> sweeps;
     std::vector<std::pair<std::string, int32_t>> workers;
+    std::vector<std::string> stories;
     std::vector<int32_t> shipStores;
     std::vector<std::pair<int32_t, std::vector<ShipData::SHIP_ADDON>>> shipUpgrades;
     struct Donation {

@@ -5,6 +5,7 @@
 #include "buildings/processors/TradeGuildProcessor.h"
 #include "core/GameSession.h"
 #include "tests/buildings/processors/ProcessorFixture.h"
+#include "ui/effects/EffectSounds.h"
 #include "world/goals/Wincondition.h"
 
 namespace velmora::testing {
@@ -117,6 +118,8 @@ TEST_F(GuildTest, MailboxIsPaidForAfterThePanelClosesAndRaisesTheGuild) {
     FactionRelationship::Faction& faction = Faction(guild.getFactionKey(), 0);
     session.AddFlag("8");
     BusRecorder mail{"mail"};
+    std::vector<std::string> sounds;
+    EffectSounds::play = [&](const std::string& name, float) { sounds.push_back(name); };
 
     Hold().Add("res_iron_ingot", 5, 99);
     Hold().Add("res_lumber", 4, 99);
@@ -137,6 +140,8 @@ TEST_F(GuildTest, MailboxIsPaidForAfterThePanelClosesAndRaisesTheGuild) {
     EXPECT_EQ(Amount(Hold(), "res_lumber"), 2);
     EXPECT_EQ(faction.relationshipScore, 200);
     EXPECT_EQ(mail.Keys(), std::vector<std::string>{"mailbox_built"});
+    EXPECT_EQ(sounds, std::vector<std::string>{"purchaseDoneSound"});
+    EffectSounds::play = nullptr;
 }
 
 TEST_F(GuildTest, DonationOpensAnEmptyEightSlotContainer) {
