@@ -58,9 +58,12 @@ public:
         sweeps.push_back({tile, ship, units});
     }
     void SendWorkers(const std::string& key, int32_t count) override { workers.emplace_back(key, count); }
+    void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
+    void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
 
     std::vector<Sweep> sweeps;
     std::vector<std::pair<std::string, int32_t>> workers;
+    std::vector<std::string> stories;
 };
 
 }  // namespace velmora::testing
