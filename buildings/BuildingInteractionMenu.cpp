@@ -50,8 +50,10 @@ bool IsMultilayer(const QuestGenerator::Quest& quest) {
 
 bool StepCompletesAutomatically(const QuestGenerator::Quest& quest) {
     const auto* steps = dynamic_cast<const QuestGenerator::MultiLayerQuest*>(&quest);
-    const auto* step = steps ? steps->GetCurrentStep() : nullptr;
-    return step && step->CanCompleteAutomatically();
+    if (!steps) return false;
+    // With every step done only the hand-in is left, which a plain row does.
+    const auto* step = steps->GetCurrentStep();
+    return !step || step->CanCompleteAutomatically();
 }
 
 struct CharacterPlace {

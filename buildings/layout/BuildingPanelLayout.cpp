@@ -53,12 +53,23 @@ engine::Image* Picture(RectTransform* rect, const char* sprite, bool sliced) {
     return image;
 }
 
+// One picture per row icon, in the order of the icon numbers.
+constexpr const char* ICON_NAMES[] = {
+    "quest",      "trade",   "refuel",     "chop",       "cut",    "store",         "cancel",
+    "power",      "recruit", "mine",       "build",      "add_module", "invest",    "check_mail",
+    "reduce_tax", "talk",    "tourist_visit", "water",   "liquids", "caravan",      "resource_slider",
+};
+
 GameObject* ButtonRow(engine::Transform* parent) {
     RectTransform* rect = TopLeft("OptionRow", parent, {0.f, 0.f}, {520.f, 56.f});
     Picture(rect, "ui/button_wood_b16", true);
     auto* row = rect->GetGameObject()->AddComponent<BuildingOptionUI>();
     RectTransform* icon = TopLeft("Icon", rect->GetGameObject(), {8.f, 0.f}, {40.f, 40.f});
     row->iconImage = icon->GetGameObject()->AddComponent<engine::Image>();
+    int32_t value = 0;
+    for (const char* name : ICON_NAMES)
+        row->possibleIcons.push_back({static_cast<BuildingOptionUI::ICON_TYPE>(value++),
+                                      engine::SpriteRegistry::Get(std::string("buildings/option_") + name)});
     row->caption = Text(rect->GetGameObject(), "Text", {60.f, 0.f}, {450.f, 50.f}, 28, kLight);
     return rect->GetGameObject();
 }

@@ -12,12 +12,14 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/ModalMenu.h"
+#include "ui/animation/GraduallyFillingText.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
@@ -128,6 +130,11 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(panel->menu->rows.size(), 2u);  // the label is not selectable
 
     ASSERT_NE(Button("Trade"), nullptr);
+    // Each row shows its icon's picture at twice its size.
+    const auto& picture = Button("Trade")->iconImage->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, Button(T("cancel_interaction"))->possibleIcons[1].sprite);
+    EXPECT_NE(picture, Button(T("cancel_interaction"))->iconImage->GetSprite());
     Button("Trade")->Click();
     EXPECT_EQ(traded, 1);
 }
@@ -280,6 +287,73 @@ TEST_F(BuildingPanelTest, DemolitionRefusedWhileAQuestNeedsTheBuilding) {
     modal->Confirm();
     ASSERT_EQ(island.tiles.size(), 1u);
     EXPECT_EQ(island.tiles[0]->buildingType, "velmora_storage");
+}
+
+TEST_F(BuildingPanelTest, QuestRowsForQuestsEndingHereComeFirstTheLaterQuestOnTop) {
+    using MLQ = QuestGenerator::MultiLayerQuest;
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    const int32_t here = island.islandId;
+    auto make = [&](const char* name, MLQ::StepList steps, int32_t gold) {
+        return std::make_unique<MLQ>(name, here, 0, here, 0, gold, 0, 0, MLQ::STEP_TYPE::VISIT, std::move(steps), "");
+    };
+    MLQ::StepList one;
+    one.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", here, 0, MLQ::STEP_TYPE::VISIT, "", ""));
+    MLQ::StepList two;
+    two.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", here, 0, MLQ::STEP_TYPE::VISIT, "", ""));
+    two.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", 3, 0, MLQ::STEP_TYPE::VISIT, "", ""));
+    ResourceContainer goods(1);
+    goods.Add("res_iron", 5, 20);
+    MLQ::StepList unmet;
+    unmet.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP_RESOUCE_DELIVERY>("resource_delivery_quest_name", here, 0,
+                                                                             std::move(goods), "", ""));
+    session.AddQuest(make("quest_done", std::move(one), 120));
+    session.AddQuest(make("quest_step", std::move(two), 0));
+    session.AddQuest(make("quest_unmet", std::move(unmet), 0));
+    auto* stepQuest = static_cast<MLQ*>(session.questList[1].get());
+    const std::string stepName = stepQuest->GetCurrentStepName();
+
+    panel->Init(List(storage));
+    host.Step(4);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{Format("requirements_not_met", {"quest_unmet"}), stepName,
+                                                Format("complete_quest", {"quest_done"}), "Trade", "Open today",
+                                                T("cancel_interaction")}));
+
+    const int32_t goldBefore = session.resources.GetValue(ResourceHolder::GOLD);
+    Button(Format("complete_quest", {"quest_done"}))->Click();
+    EXPECT_EQ(session.resources.GetValue(ResourceHolder::GOLD), goldBefore + 120);
+    EXPECT_EQ(session.questList.size(), 2u);
+    host.Step(4);
+    EXPECT_FALSE(Open());
+
+    // A step is done only once the panel has gone.
+    panel->Init(List(storage));
+    host.Step(4);
+    Button(stepName)->Click();
+    EXPECT_EQ(stepQuest->currentStep, 0);
+    host.Step(4);
+    EXPECT_EQ(stepQuest->currentStep, 1);
+}
+
+TEST_F(BuildingPanelTest, CharacterLineShowsWithThePortraitAndAnEmptyKeyHidesIt) {
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    panel->Init(List(storage));
+    host.Step(4);
+    EXPECT_FALSE(panel->characterPortrait->IsActiveSelf());
+    panel->ShowCharacter("ian", "Hello there");
+    EXPECT_TRUE(panel->characterPortrait->IsActiveSelf());
+    const auto* rect = panel->fillingText->GetGameObject()->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(rect->AnchoredPosition().x, -170.f);
+    EXPECT_EQ(rect->AnchoredPosition().y, 60.f);
+    host.Step(20);
+    // The whole line is written out (the typewriter may keep a hidden tail tag).
+    EXPECT_EQ(panel->fillingText->message->Text().rfind("Hello there", 0), 0u);
+    panel->ShowCharacter("", "ignored");
+    EXPECT_FALSE(panel->characterPortrait->IsActiveSelf());
+    panel->ShowCharacter("ian", "Again");
+    panel->CloseMenuNoCallback();
+    EXPECT_FALSE(panel->characterPortrait->IsActiveSelf());
 }
 
 }  // namespace
