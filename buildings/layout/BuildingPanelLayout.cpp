@@ -2,6 +2,7 @@
 
 #include "buildings/BuildingInteractionMenu.h"
 #include "buildings/BuildingOptionUI.h"
+#include "buildings/LimitSliderUI.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/animation/GraduallyFillingText.h"
 
@@ -74,6 +76,22 @@ GameObject* ButtonRow(engine::Transform* parent) {
     return rect->GetGameObject();
 }
 
+GameObject* SliderRow(engine::Transform* parent) {
+    RectTransform* rect = TopLeft("SliderRow", parent, {0.f, 0.f}, {580.f, 56.f});
+    auto* row = rect->GetGameObject()->AddComponent<LimitSliderUI>();
+    RectTransform* icon = TopLeft("Icon", rect->GetGameObject(), {33.f, 0.f}, {40.f, 40.f});
+    row->limitIcon = icon->GetGameObject()->AddComponent<engine::Image>();
+    RectTransform* bar = TopLeft("Slider", rect->GetGameObject(), {85.f, 0.f}, {340.f, 24.f});
+    Picture(bar, "ui/frame_light_b8", true);
+    auto* slider = bar->GetGameObject()->AddComponent<engine::Slider>();
+    slider->SetMinValue(0.f);
+    slider->SetMaxValue(10.f);
+    slider->SetWholeNumbers(true);
+    row->limitSlider = slider;
+    row->limitTextValue = Text(rect->GetGameObject(), "Value", {440.f, 0.f}, {130.f, 50.f}, 26, kInk);
+    return rect->GetGameObject();
+}
+
 GameObject* TextRow(engine::Transform* parent) {
     RectTransform* rect = TopLeft("TextRow", parent, {0.f, 0.f}, {580.f, 56.f});
     Text(rect->GetGameObject(), "Text", {33.f, 0.f}, {540.f, 56.f}, 26, kInk);
@@ -85,6 +103,7 @@ GameObject* TextRow(engine::Transform* parent) {
 void BuildingPanelLayout::RegisterTemplates() {
     engine::Prefab::Register(BUTTON_ROW, [](engine::Transform* p) { return ButtonRow(p); });
     engine::Prefab::Register(TEXT_ROW, [](engine::Transform* p) { return TextRow(p); });
+    engine::Prefab::Register(SLIDER_ROW, [](engine::Transform* p) { return SliderRow(p); });
 }
 
 BuildingInteractionMenu* BuildingPanelLayout::Build(engine::Canvas* canvas) {
@@ -97,6 +116,7 @@ BuildingInteractionMenu* BuildingPanelLayout::Build(engine::Canvas* canvas) {
     auto* panel = overlay->GetGameObject()->AddComponent<BuildingInteractionMenu>();
     panel->buttonRowTemplate = engine::Prefab::Find(BUTTON_ROW);
     panel->textRowTemplate = engine::Prefab::Find(TEXT_ROW);
+    panel->sliderRowTemplate = engine::Prefab::Find(SLIDER_ROW);
     panel->fadeParent = overlay;
 
     RectTransform* menuRect = RectTransform::Create("Menu", overlay->GetGameObject());
