@@ -5,7 +5,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/AchievementWrapper.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -19,7 +19,7 @@ namespace {
 
 const BuildingProcessorFactory::Registration registration{{"velmora_bank"}, BuildingProcessorFactory::Make<BankProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 // Whole gold amounts above the int32 range cannot reach the purse in one change.

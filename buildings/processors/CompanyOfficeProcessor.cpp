@@ -1,7 +1,7 @@
 #include "buildings/processors/CompanyOfficeProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "world/records/ShippingOfficeTileStruct.h"
 
 namespace velmora {
@@ -17,10 +17,10 @@ BuildingProcessor::BuildingOptionList CompanyOfficeProcessor::getBuildingOptions
     BuildingOptionList list(FormatTitle(*tile), tile);
     const auto* office = dynamic_cast<const ShippingOfficeTileStruct*>(tile);
     if (!office || office->GetFreeShipSlots() == office->GetMaxShips()) {
-        list.options.push_back(ProcessorRows::Label(ProcessorRows::Text("no_ships_assigned")));
-        list.options.push_back(ProcessorRows::Label(ProcessorRows::Text("buy_ships_at_shipwright")));
+        list.options.push_back(EverydayRows::Label(EverydayRows::Text("no_ships_assigned")));
+        list.options.push_back(EverydayRows::Label(EverydayRows::Text("buy_ships_at_shipwright")));
     } else {
-        list.options.push_back(ProcessorRows::Button(ProcessorRows::Icon::STORE, ProcessorRows::Text("navigate_caravans"),
+        list.options.push_back(EverydayRows::Button(EverydayRows::Icon::STORE, EverydayRows::Text("navigate_caravans"),
                                                      [this] { StartNavigation(); }));
     }
     return list;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/AchievementWrapper.h"
 #include "core/GameSession.h"
 #include "core/ObserverEngine.h"
@@ -22,7 +22,7 @@ namespace {
 const BuildingProcessorFactory::Registration registration{{"velmora_fueldepot"},
                                                           BuildingProcessorFactory::Make<FuelDepotProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/GameSkills.h"
@@ -18,7 +19,7 @@ namespace {
 const BuildingProcessorFactory::Registration registration{{"velmora_house"},
                                                           BuildingProcessorFactory::Make<HouseProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace
@@ -64,7 +65,16 @@ BuildingProcessor::BuildingOptionList HouseProcessor::getBuildingOptions() {
 
     const bool ian = IanQuestAvailable(*tile);
     if (ian)
-        list.options.push_back(Rows::Button(Icon::RECRUIT, Rows::Text("quest_11_name"), [] { Rows::CloseThen(nullptr); },
+        list.options.push_back(Rows::Button(Icon::RECRUIT, Rows::Text("quest_11_name"),
+                                            [this] {
+                                                const int32_t islandId = tile->islandId;
+                                                const int32_t tileId = tile->tileId;
+                                                Rows::CloseThen([islandId, tileId] {
+                                                    if (GameSession* s = ActiveSession::Get())
+                                                        ProcessorRows::OfferNew(
+                                                            QuestGenerator::GenerateIanQuest(islandId, tileId, *s));
+                                                });
+                                            },
                                             [this] { IanQuestIntro(); }));
 
     const int32_t price = HirePrice();
@@ -97,7 +107,9 @@ BuildingProcessor::BuildingOptionList HouseProcessor::getBuildingOptions() {
     return list;
 }
 
-void HouseProcessor::OfferQuest() { Rows::CloseThen(nullptr); }
+void HouseProcessor::OfferQuest() {
+    Rows::CloseThen([] { ProcessorRows::OfferFromSlot(Offers()); });
+}
 
 void HouseProcessor::Hire() {
     GameSession* session = ActiveSession::Get();

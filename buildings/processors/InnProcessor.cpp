@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
 #include "world/ActiveSession.h"
@@ -14,7 +14,7 @@ namespace {
 
 const BuildingProcessorFactory::Registration registration{{"velmora_inn"}, BuildingProcessorFactory::Make<InnProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 ResourceContainer* Hold() {

@@ -1,7 +1,7 @@
 #include "buildings/processors/LakeIslandProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
 namespace velmora {
@@ -11,7 +11,7 @@ namespace {
 const BuildingProcessorFactory::Registration registration{{"velmora_lake_island"},
                                                           BuildingProcessorFactory::Make<LakeIslandProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace

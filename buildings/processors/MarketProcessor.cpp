@@ -1,7 +1,7 @@
 #include "buildings/processors/MarketProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
 namespace velmora {
@@ -15,12 +15,12 @@ const BuildingProcessorFactory::Registration registration{{"velmora_market"},
 
 BuildingProcessor::BuildingOptionList MarketProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate("market_welcome_header"), tile);
-    list.options.push_back(ProcessorRows::Button(ProcessorRows::Icon::TRADE, ProcessorRows::Text("start_selling_items"),
+    list.options.push_back(EverydayRows::Button(EverydayRows::Icon::TRADE, EverydayRows::Text("start_selling_items"),
                                                  [this] { StartTrade(); }));
     return list;
 }
 
 // The stall opens from the island scene once the panel is gone.
-void MarketProcessor::StartTrade() { ProcessorRows::CloseThen(nullptr); }
+void MarketProcessor::StartTrade() { EverydayRows::CloseThen(nullptr); }
 
 }  // namespace velmora

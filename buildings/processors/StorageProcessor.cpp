@@ -1,7 +1,7 @@
 #include "buildings/processors/StorageProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 
 namespace velmora {
 
@@ -14,12 +14,12 @@ const BuildingProcessorFactory::Registration registration{{"velmora_storage"},
 
 BuildingProcessor::BuildingOptionList StorageProcessor::getBuildingOptions() {
     BuildingOptionList list(FormatTitle(*tile), tile);
-    list.options.push_back(ProcessorRows::Button(ProcessorRows::Icon::TRADE, ProcessorRows::Text("start_item_exchange"),
+    list.options.push_back(EverydayRows::Button(EverydayRows::Icon::TRADE, EverydayRows::Text("start_item_exchange"),
                                                  [this] { StartExchange(); }));
     return list;
 }
 
 // The storage exchange opens from the island scene once the panel is gone.
-void StorageProcessor::StartExchange() { ProcessorRows::CloseThen(nullptr); }
+void StorageProcessor::StartExchange() { EverydayRows::CloseThen(nullptr); }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Log.h"
@@ -18,7 +18,7 @@ namespace {
 const BuildingProcessorFactory::Registration registration{{"velmora_tradepost"},
                                                           BuildingProcessorFactory::Make<TradePostProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "buildings/processors/ProcessorRows.h"
+#include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
 namespace velmora {
@@ -14,7 +14,7 @@ namespace {
 const BuildingProcessorFactory::Registration registration{{"velmora_watertower"},
                                                           BuildingProcessorFactory::Make<WaterTowerProcessor>};
 
-using Rows = ProcessorRows;
+using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace

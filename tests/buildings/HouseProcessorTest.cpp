@@ -133,11 +133,20 @@ TEST_F(HouseProcessorTest, EveryHouseOfAVisitOffersTheSameTourist) {
     ASSERT_NE(offer, nullptr);
     const auto list = HouseProcessor(&second).getBuildingOptions();
     EXPECT_EQ(HouseProcessor::Offers().Current(), offer);
-    EXPECT_NE(Find(list, "take_tourist_onboard"), nullptr);
+    Click(list, "take_tourist_onboard");
+    EXPECT_TRUE(scene.offers.empty()) << "the offer waits for the panel";
+    panel.FinishClosing();
+    ASSERT_EQ(scene.offers.size(), 1u);
+    EXPECT_EQ(scene.offers[0].quest, offer);
+    ASSERT_TRUE(scene.offers[0].accept());
+    // The house it was made at asks to finish the trip first; no house offers it again.
+    EXPECT_TRUE(session.HasQuest(first.islandId, first.tileId));
+    EXPECT_NE(Find(HouseProcessor(&first).getBuildingOptions(), "complete_quest_first"), nullptr);
+    EXPECT_EQ(Find(HouseProcessor(&second).getBuildingOptions(), "take_tourist_onboard"), nullptr);
     // A full quest list asks the player to finish a quest first.
     while (session.CanAddQuest()) session.AddQuest(Quest(Steps(Visit(1, 0))));
     EXPECT_EQ(CrewRows(HouseProcessor(&second).getBuildingOptions()), std::vector<std::string>{"[no_gold]"});
-    EXPECT_NE(Find(HouseProcessor(&second).getBuildingOptions(), "complete_quest_first"), nullptr);
+    EXPECT_NE(Find(HouseProcessor(&first).getBuildingOptions(), "complete_quest_first"), nullptr);
 }
 
 }  // namespace
