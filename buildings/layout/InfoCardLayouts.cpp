@@ -7,6 +7,7 @@
 #include "buildings/info/CompanyOfficeDisplay.h"
 #include "buildings/info/InfoDayDisplay.h"
 #include "buildings/info/InnInfoDisplay.h"
+#include "buildings/info/LighthouseInfoDisplay.h"
 #include "buildings/info/MarketInfoDisplay.h"
 #include "buildings/info/RefuelStationInfoDisplay.h"
 #include "buildings/info/StorageInfoDisplay.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/CostPanels.h"
+#include "ui/layout/HudLayout.h"
 #include "ui/layout/HudStyle.h"
 
 namespace velmora {
@@ -227,6 +230,20 @@ engine::GameObject* BuildExchange(engine::Transform* parent) {
     return panel;
 }
 
+engine::GameObject* BuildLighthouse(engine::Transform* parent) {
+    engine::GameObject* card = CardRoot("LighthouseInfo", parent, 150);
+    auto* c = card->AddComponent<LighthouseInfoDisplay>();
+    c->header = Title(card, "Header");
+    engine::RectTransform* costs = engine::RectTransform::Create("Costs", card);
+    costs->SetAnchors({0.5f, 1}, {0.5f, 1});
+    costs->SetSizeDelta({W - 2 * PAD, 100});
+    c->rc = costs->GetGameObject()->AddComponent<ResourceCostDisplays>();
+    c->rc->header = HudStyle::Text(costs->GetGameObject(), "Header", {0, 0}, {W - 2 * PAD, 28}, 18, false);
+    c->rc->header->SetAlignment(engine::UiAlignment::MiddleCenter);
+    c->rc->lineItem = HudLayout::CostLineTemplate();
+    return card;
+}
+
 struct CardEntry {
     const char* name;
     engine::GameObject* (*build)(engine::Transform*);
@@ -239,6 +256,7 @@ constexpr CardEntry CARDS[] = {
     {InfoCardLayouts::CHICKEN, BuildChicken},
     {InfoCardLayouts::COMPANY_OFFICE, BuildCompanyOffice},
     {InfoCardLayouts::INN, BuildInn},
+    {InfoCardLayouts::LIGHTHOUSE, BuildLighthouse},
     {InfoCardLayouts::MARKET, BuildMarket},
     {InfoCardLayouts::REFUEL_STATION, BuildRefuel},
     {InfoCardLayouts::STORAGE, BuildStorage},

@@ -5,6 +5,7 @@
 //   bank:        Header, Subheader, Gold/Value            company_office: Header, Caravans, Ships
 //   refuel:      Header, Gold/Value                       inn:            Header, Bread, Juice, Reputation
 //   chicken:     Header, Wheat/Icon, Wheat/Text, Bar/Fill, Bar/Status
+//   lighthouse:  Header, Costs (a cost panel)
 //   market:      Header, Day0..Day4/Text                  storage:        Name, lines
 //   tradepost:   Name, NewItems, Money/Value, lines       tradepost_exchange: Header, NewItems, Tax, Item0..Item5
 // A good's line ("buildinginfo/resource_line", the wider "buildinginfo/price_line") is Icon, Text.
@@ -21,6 +22,7 @@ public:
     static constexpr const char* CHICKEN = "chicken";
     static constexpr const char* COMPANY_OFFICE = "company_office";
     static constexpr const char* INN = "inn";
+    static constexpr const char* LIGHTHOUSE = "lighthouse";
     static constexpr const char* MARKET = "market";
     static constexpr const char* REFUEL_STATION = "refuel";
     static constexpr const char* STORAGE = "storage";

@@ -9,6 +9,8 @@
 #include "buildings/info/GenericInfoDisplay.h"
 #include "buildings/info/InfoDayDisplay.h"
 #include "buildings/info/InnInfoDisplay.h"
+#include "buildings/info/LighthouseInfoDisplay.h"
+#include "ui/hud/CostPanels.h"
 #include "buildings/info/MarketInfoDisplay.h"
 #include "buildings/info/StorageInfoDisplay.h"
 #include "buildings/info/TradePostInfoDisplay.h"
@@ -339,6 +341,25 @@ TEST_F(InfoCardTest, InnCardCountsItsSuppliesAgainstTheirLimits) {
     EXPECT_EQ(inn->reputation->Text(), "Well liked");
 }
 
+TEST_F(InfoCardTest, LighthouseCardGrowsWithItsRestorationCostAndShrinksWithout) {
+    auto* card = Card<LighthouseInfoDisplay>(InfoCardLayouts::LIGHTHOUSE);
+    ASSERT_NE(card, nullptr);
+    using Cost = ResourceCostHint::ResourceCostRecord;
+    const std::vector<Cost> costs = {Cost(40, Cost::resType::resource, "res_wood"),
+                                     Cost(15, Cost::resType::resource, "res_stone")};
+    card->Init("velmora_lighthouse", costs);
+    const float headerHeight = Height(card->header);
+    const float costHeight = Height(card->rc);
+    EXPECT_TRUE(card->rc->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(card->rc->header->Text(), Tr("restoration_cost"));
+    EXPECT_FLOAT_EQ(Height(card), headerHeight + costHeight);
+    EXPECT_EQ(Pos(card->rc), engine::Vector2(0, -(costHeight / 2) - 45.0f));
+
+    card->Init("velmora_lighthouse", {});
+    EXPECT_FALSE(card->rc->GetGameObject()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(Height(card), headerHeight);
+}
+
 TEST_F(InfoCardTest, TheHolderCentresItsCardAndGivesItBackWhenHidden) {
     engine::RectTransform* rect = engine::RectTransform::Create("Holder", canvas);
     rect->SetSizeDelta({10, 10});
@@ -365,7 +386,7 @@ TEST_F(InfoCardTest, TheHolderCentresItsCardAndGivesItBackWhenHidden) {
 
 TEST_F(InfoCardTest, EveryCardTemplateLoadsAndAnUnknownOneIsRefused) {
     for (const char* name : {InfoCardLayouts::BANK, InfoCardLayouts::CHICKEN, InfoCardLayouts::COMPANY_OFFICE,
-                             InfoCardLayouts::INN, InfoCardLayouts::MARKET, InfoCardLayouts::REFUEL_STATION,
+                             InfoCardLayouts::INN, InfoCardLayouts::LIGHTHOUSE, InfoCardLayouts::MARKET, InfoCardLayouts::REFUEL_STATION,
                              InfoCardLayouts::STORAGE, InfoCardLayouts::TRADE_POST,
                              InfoCardLayouts::TRADE_POST_EXCHANGE, InfoCardLayouts::RESOURCE_LINE,
                              InfoCardLayouts::PRICE_LINE})

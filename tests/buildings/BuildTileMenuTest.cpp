@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "buildings/BuildTileButton.h"
+#include "buildings/BuildTileMenu.h"
+#include "buildings/layout/BuildMenuLayout.h"
+#include "core/TranslationHandler.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "tests/world/QuestFixture.h"
+#include "ui/GamepadMultiRowMenu.h"
+#include "ui/MenuManager.h"
+#include "ui/ModalMenu.h"
+#include "ui/ToastPanel.h"
+#include "ui/UiText.h"
+#include "ui/layout/MenuLayouts.h"
+
+namespace velmora::testing {
+namespace {
+
+using Type = IslandMapStruct::IslandType;
+using Reason = BuildingRequirements::CheckResult::reasonType;
+
+class BuildTileMenuTest : public QuestTest {
+protected:
+    void SetUp() override {
+        host = std::make_unique<engine::HeadlessHost>(0.125f);
+        engine::Canvas::SetScreenSize({1920, 1080});
+        engine::SceneManager::RegisterScene("build_menu_under_test", [] {
+            engine::Canvas* canvas = MenuLayouts::BuildSceneInterface();
+            BuildMenuLayout::Build(canvas);
+        });
+        ASSERT_TRUE(host->LoadScene("build_menu_under_test"));
+        host->Step(1);
+        menu = host->FindObject<BuildTileMenu>();
+        ASSERT_NE(menu, nullptr);
+    }
+    void TearDown() override { host.reset(); }
+
+    IslandMapStruct& Here(Type type) {
+        IslandMapStruct& island = AddIsland(IslandMapStruct::Ownership::ByPlayer, type);
+        session.islandId = island.islandId;
+        return island;
+    }
+    void Open() {
+        menu->Show([this](const std::string& key) { requested.push_back(key); });
+        host->Step(4);
+    }
+    // The grid row a selectable sits on, -1 when it is not in the grid.
+    int RowOf(const engine::Selectable* s) const {
+        for (size_t r = 0; r < menu->buildingMenu->rows.size(); ++r)
+            for (const auto& b : menu->buildingMenu->rows[r].buttons)
+                if (b.Get() == s) return static_cast<int>(r);
+        return -1;
+    }
+    static engine::Selectable* SelectableOf(BuildTileButton* b) {
+        return b->GetGameObject()->GetComponent<engine::Selectable>();
+    }
+
+    std::unique_ptr<engine::HeadlessHost> host;
+    BuildTileMenu* menu = nullptr;
+    std::vector<std::string> requested;
+};
+
+TEST_F(BuildTileMenuTest, ATeaIslandListsItsTenBuildingsInTableOrderOnTwoRowsWithExitBelow) {
+    IslandMapStruct& island = Here(Type::Tea);
+    Building(island, "velmora_tradepost");
+    Open();
+
+    std::vector<std::string> keys;
+    for (BuildTileButton* b : menu->Buttons()) keys.push_back(b->building_key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"velmora_storage", "velmora_oven", "velmora_forge", "velmora_fueldepot",
+                                              "velmora_tool_workshop", "velmora_alchemist", "velmora_caravan_office",
+                                              "velmora_windmill", "velmora_tea_gatherer", "velmora_watertower"}));
+    ASSERT_EQ(menu->Buttons().size(), 10u);
+    const float width = menu->buildingButtonContainer->Size().x;
+    for (size_t c = 0; c < menu->Buttons().size(); ++c) {
+        BuildTileButton* b = menu->Buttons()[c];
+        EXPECT_EQ(RowOf(SelectableOf(b)), static_cast<int>(c / 5)) << b->building_key;
+        const auto pos = dynamic_cast<engine::RectTransform*>(b->GetTransform())->AnchoredPosition();
+        EXPECT_FLOAT_EQ(pos.x, width / 7.0f * static_cast<float>(c % 5 + 1)) << c;
+        EXPECT_FLOAT_EQ(pos.y, -70.0f * static_cast<float>(c / 5) - 50.0f) << c;
+    }
+    EXPECT_EQ(RowOf(menu->exitButton), 2);
+    // The tower needs a tea gatherer first, which the island has not got.
+    BuildTileButton* tower = menu->Buttons().back();
+    EXPECT_EQ(tower->reason.reason, Reason::REQUIRED_BUILDING_MISSING);
+    EXPECT_EQ(tower->reason.message, "velmora_tea_gatherer");
+    EXPECT_TRUE(MenuManager::currentManager()->isOpen(menu->buildingMenu));
+    EXPECT_EQ(menu->header->Text(),
+              UiText::Format(TranslationHandler::Translate("build_header"), {"1", std::to_string(session.GetMaxBuildTiles())}));
+}
+
+TEST_F(BuildTileMenuTest, OpeningAgainDoesNotPileUpButtons) {
+    Here(Type::Tea);
+    Open();
+    const size_t first = menu->Buttons().size();
+    menu->Close();
+    host->Step(6);
+    Open();
+    EXPECT_EQ(menu->Buttons().size(), first);
+    EXPECT_EQ(menu->buildingButtonContainer->ChildCount(), static_cast<int>(first));
+}
+
+TEST_F(BuildTileMenuTest, AnOpenButtonAsksFirstAndHandsTheKeyBackOnYes) {
+    Here(Type::Tea);
+    Open();
+    BuildTileButton* storage = menu->Buttons().front();
+    ASSERT_EQ(storage->reason.reason, Reason::OK);
+    storage->OnPress();
+    host->Step(4);
+    ModalMenu* modal = ModalMenu::currentMenu();
+    ASSERT_NE(modal, nullptr);
+    EXPECT_TRUE(requested.empty()) << "nothing is built before the answer";
+    modal->Confirm();
+    host->Step(4);
+    EXPECT_EQ(requested, std::vector<std::string>{"velmora_storage"});
+}
+
+TEST_F(BuildTileMenuTest, ABlockedButtonSaysSoAndAFullIslandDoesNothing) {
+    IslandMapStruct& island = Here(Type::Tea);
+    Open();
+    BuildTileButton* tower = menu->Buttons().back();
+    tower->OnPress();
+    EXPECT_TRUE(ToastPanel::activeToastPanel()->IsShown());
+
+    for (const char* key : {"velmora_tradepost", "velmora_oven", "velmora_forge", "velmora_alchemist", "velmora_windmill"})
+        Building(island, key);
+    ASSERT_GE(static_cast<int32_t>(island.tiles.size()), session.GetMaxBuildTiles());
+    BuildTileButton* storage = menu->Buttons().front();
+    ASSERT_EQ(storage->reason.reason, Reason::OK);
+    storage->OnPress();
+    host->Step(4);
+    ModalMenu* modal = ModalMenu::currentMenu();
+    if (modal) modal->Confirm();
+    host->Step(4);
+    EXPECT_TRUE(requested.empty());
+}
+
+TEST_F(BuildTileMenuTest, ClosingHappensOncePerOpening) {
+    Here(Type::Tea);
+    Open();
+    menu->Close();
+    EXPECT_TRUE(menu->actionTaken);
+    menu->Close();
+    host->Step(6);
+    EXPECT_FALSE(MenuManager::currentManager()->hasMenuOpen());
+    Open();
+    EXPECT_FALSE(menu->actionTaken);
+    EXPECT_TRUE(MenuManager::currentManager()->hasMenuOpen());
+}
+
+}  // namespace
+}  // namespace velmora::testing
