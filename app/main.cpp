@@ -26,6 +26,8 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "ui/MenuShowcase.h"
+#include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
 namespace {
@@ -136,6 +138,7 @@ void RegisterScenes() {
     engine::SceneManager::RegisterScene(kStartScene, [] {});
     engine::RenderShowcase::Register();
     engine::UiShowcase::Register();
+    velmora::MenuShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
@@ -196,6 +199,8 @@ int RunWindowed(long frames, const std::string& scene) {
     }
     // Without a sound device the game plays on silently through the null device.
     engine::AudioSystem::OpenOutput();
+    // Songs render on a worker while the first scenes load, so no scene waits for its music.
+    velmora::AudioLayout::PreloadMusic();
     app.AddStageCallback(engine::FrameStage::Present,
                          [] { engine::AudioSystem::Update(engine::Time::UnscaledDeltaTime()); });
     app.AddShutdownCallback([] { engine::AudioSystem::Shutdown(); });

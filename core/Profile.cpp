@@ -14,6 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
+#include "world/ActiveSession.h"
 
 namespace velmora {
 
@@ -84,14 +85,22 @@ Profile::Profile() {
 
 Profile::~Profile() {
     if (ISaveService::Active() == this) ISaveService::SetActive(nullptr);
+    if (activeSession && ActiveSession::Get() == activeSession) ActiveSession::Set(nullptr);
+}
+
+void Profile::MakeActive(GameSession* session) {
+    // The world's rules act on the same session the screens show.
+    if (activeSession && ActiveSession::Get() == activeSession) ActiveSession::Set(nullptr);
+    activeSession = session;
+    if (session) ActiveSession::Set(session);
 }
 
 float Profile::Now() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }
 
 void Profile::MakeDefaults() {
     settings = Settings();
+    MakeActive(nullptr);
     for (auto& slot : sessions) slot = DefaultSlot();
-    activeSession = nullptr;
 }
 
 void Profile::FinishSetUp() { isSetup = true; }
@@ -194,8 +203,8 @@ void Profile::Apply(SaveContents contents) {
     startedFirstGame = contents.startedFirstGame;
     islandPurchaseTipShown = contents.islandPurchaseTipShown;
     settings = contents.settings;
+    MakeActive(nullptr);
     sessions = std::move(contents.sessions);
-    activeSession = nullptr;
     ApplyLanguage(contents.language);
 }
 
@@ -331,10 +340,12 @@ void Profile::ChooseLanguage(const std::string& language) {
     SaveOn(SaveTrigger::LANGUAGE_CHOSEN);
 }
 
-void Profile::WriteProfileBlock(engine::BinaryWriter& writer) const {
+void Profile::WriteProfileBlock(engine::BinaryWriter& writer, bool startedFirstGame, const std::string& language,
+                                bool islandPurchaseTipShown, const Settings& settings,
+                                const std::array<std::unique_ptr<GameSession>, MAX_SESSIONS>& sessions) {
     writer.WriteInt32(CURRENT_SAVE_FILE_VERSION);
     writer.WriteBool(startedFirstGame);
-    writer.WriteString(TranslationHandler::getInstance().GetLanguage());
+    writer.WriteString(language);
     writer.WriteBool(islandPurchaseTipShown);
     settings.Save(writer);
     for (const auto& slot : sessions) {
@@ -343,9 +354,21 @@ void Profile::WriteProfileBlock(engine::BinaryWriter& writer) const {
     }
 }
 
+std::vector<uint8_t> Profile::WriteSaveStream(const SaveContents& contents) {
+    engine::BinaryWriter writer;
+    WriteProfileBlock(writer, contents.startedFirstGame, contents.language, contents.islandPurchaseTipShown,
+                      contents.settings, contents.sessions);
+    return writer.TakeBytes();
+}
+
 std::vector<uint8_t> Profile::BuildSaveBytes() const {
     engine::BinaryWriter writer;
-    WriteProfileBlock(writer);
+    // The last stream's size is a good guess: the largest maps make tens of megabytes.
+    writer.Reserve(lastStreamSize_);
+    // The language in use is what the next start should show.
+    WriteProfileBlock(writer, startedFirstGame, TranslationHandler::getInstance().GetLanguage(),
+                      islandPurchaseTipShown, settings, sessions);
+    lastStreamSize_ = writer.Size() + writer.Size() / 16;
     engine::Gzip::Result compressed = engine::Gzip::Compress(writer.Bytes(), engine::Gzip::kDefaultLevel);
     if (!compressed.Ok()) throw std::runtime_error(compressed.error);
     return std::move(compressed.bytes);
@@ -390,8 +413,9 @@ void Profile::PrepareNewSession(int32_t index, bool skipGeneration, const GameSe
     }
     auto session = std::make_unique<GameSession>();
     session->init(skipGeneration, sessionSettings);
+    MakeActive(nullptr);
     sessions[static_cast<size_t>(index)] = std::move(session);
-    activeSession = sessions[static_cast<size_t>(index)].get();
+    MakeActive(sessions[static_cast<size_t>(index)].get());
 }
 
 void Profile::SetSession(int32_t index) {
@@ -400,7 +424,7 @@ void Profile::SetSession(int32_t index) {
         engine::Log::Error("Profile.SetSession - No save slot " + std::to_string(index));
         return;
     }
-    activeSession = sessions[static_cast<size_t>(index)].get();
+    MakeActive(sessions[static_cast<size_t>(index)].get());
 }
 
 // ---- backups ----

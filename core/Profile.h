@@ -134,6 +134,8 @@ public:
 
     // The save bytes of the whole profile (gzip around the little-endian stream).
     std::vector<uint8_t> BuildSaveBytes() const;
+    // The stream a file of these contents holds, written as the current version.
+    static std::vector<uint8_t> WriteSaveStream(const SaveContents& contents);
     // Reads a whole save file's bytes / its inflated stream. Never throws.
     static ReadResult ReadSaveBytes(std::span<const uint8_t> fileBytes);
     static ReadResult ReadSaveStream(std::span<const uint8_t> stream);
@@ -162,6 +164,7 @@ public:
 
 private:
     void MakeDefaults();
+    void MakeActive(GameSession* session);
     void OnStartUpSlotOpened(bool opened);
     void OnStartUpCloudBytes(std::optional<std::vector<uint8_t>> bytes);
     // Reads the save file at start-up; the failed-load road when it cannot be read.
@@ -175,7 +178,9 @@ private:
     void SaveOnAndroid();
     std::optional<std::vector<uint8_t>> GetByteToSaveAndroid();
     void CommitToCloud(bool opened);
-    void WriteProfileBlock(engine::BinaryWriter& writer) const;
+    static void WriteProfileBlock(engine::BinaryWriter& writer, bool startedFirstGame, const std::string& language,
+                                  bool islandPurchaseTipShown, const Settings& settings,
+                                  const std::array<std::unique_ptr<GameSession>, MAX_SESSIONS>& sessions);
 
     static std::string NextNumberedBackupName();
     void makeBackup();
@@ -191,6 +196,8 @@ private:
     // Whether saves may go to the cloud slot: only once its copy was read, or found empty, so a
     // save never replaces a cloud copy this run could not read.
     bool cloudSaveAllowed_ = false;
+    // Size of the last stream written, with some room to grow.
+    mutable size_t lastStreamSize_ = 0;
 };
 
 }  // namespace velmora

@@ -153,7 +153,7 @@ void MenuManager::OpenWithOverlay(engine::GameObject* menuOverlay, engine::RectT
         SwitchCloser(overlay.Get(), true);
     };
     if (menuContainer) {
-        engine::UiTween::AnchorPos(*menuContainer, finalPos, OPEN_TIME)
+        engine::UiTween::AnchorPos(*menuContainer, finalPos, SLIDE_TIME)
             .SetEase(engine::Ease::OutSine)
             .SetUnscaled()
             .OnComplete(std::move(finished));

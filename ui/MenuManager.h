@@ -76,7 +76,7 @@ public:
                                  Menu* activeMenu, engine::Vector2 finalPos, OnActionCallback closeCallback,
                                  float closeTime, bool fadeBg, bool enableSound);
 
-    static constexpr float OPEN_TIME = 0.33f;
+    static constexpr float SLIDE_TIME = 0.33f;  // slide-ins, and slide-outs as a rule
     static constexpr float OVERLAY_FADE = 0.5f;
 
     void Push(Menu* newActiveMenu, bool unique);

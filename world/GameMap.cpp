@@ -60,7 +60,10 @@ GameMap::GameMap(engine::BinaryReader& reader, int32_t loadedSaveVer) {
         ResizeGrid(PRE_MAP_EXPANSION_W, PRE_MAP_EXPANSION_H);
     } else {
         if (width < 0 || height < 0 ||
-            static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4 > reader.Remaining())
+            // Even with no columns or no rows the grid is built from both sizes, so each counts as
+            // at least one.
+            static_cast<uint64_t>(std::max(width, 1)) * static_cast<uint64_t>(std::max(height, 1)) * 4 >
+                reader.Remaining())
             throw engine::ReadError("GameMap - zone grid larger than the file");
         ResizeGrid(width, height);
         for (auto& column : tileTypes)
@@ -102,7 +105,7 @@ GameMap::GameMap(engine::BinaryReader& reader, int32_t loadedSaveVer) {
     }
 
     engine::Log::Warning("Reading reveal map data");
-    if (reader.ReadBool()) {
+    if (loadedSaveVer >= VERSION_FOG && reader.ReadBool()) {
         revealMap = std::make_unique<RevealMap>();
         revealMap->Load(reader, loadedSaveVer);
     }

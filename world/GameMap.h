@@ -60,6 +60,8 @@ public:
     static constexpr int32_t PRE_MAP_EXPANSION_H = 4;
     static constexpr int32_t VERSION_ZONES = 9;
     static constexpr int32_t VERSION_ORIGINS = 7;
+    // Files before this version hold no fog record, not even its presence flag.
+    static constexpr int32_t VERSION_FOG = 8;
 
     static constexpr const char* STORAGE_FULL_MESSAGE = "storage_full_map_warning";
 

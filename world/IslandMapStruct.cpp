@@ -32,6 +32,12 @@ IslandMapStruct::IslandMapStruct(engine::BinaryReader& reader, int32_t loadedSav
         std::unique_ptr<IslandTileStruct> record = IslandTileStructFactory::CreateForLoad(key, loadedSaveVer);
         if (IslandTileStructFactory::SetsSpecialIslandName(key, loadedSaveVer)) islandSpecialTileNameId = key;
         record->Load(reader, loadedSaveVer);
+        // The record repeats its key; the next save writes that copy before the record, so a copy
+        // that differs would pick another record class on the next load and misread the file.
+        const bool oldGemMine = loadedSaveVer < IslandTileStruct::VERSION_MANSION_KEY &&
+                                key == IslandTileStruct::MANSION_IDENTIFICATOR;
+        if (record->buildingType != key && !oldGemMine)
+            throw engine::ReadError("IslandMapStruct - record key " + record->buildingType + " after key " + key);
         tiles.push_back(std::move(record));
     }
     mapPos.x = reader.ReadFloat();

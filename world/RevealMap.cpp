@@ -1,5 +1,7 @@
 #include "world/RevealMap.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 RevealMap::RevealMap(int32_t width, int32_t height)
@@ -10,8 +12,17 @@ RevealMap::RevealMap(int32_t width, int32_t height)
 void RevealMap::Save(engine::BinaryWriter& writer) const {
     writer.WriteInt32(w);
     writer.WriteInt32(h);
-    for (int32_t x = 0; x < w; ++x)
-        for (int32_t y = 0; y < h; ++y) writer.WriteBool(IsRevealed(x, y));
+    // A column at a time: the largest maps hold ten million flags.
+    std::vector<uint8_t> column(static_cast<size_t>(h));
+    for (int32_t x = 0; x < w; ++x) {
+        // Units the column list lacks read as hidden, as IsRevealed has them.
+        const std::vector<bool>* flags =
+            static_cast<size_t>(x) < revealedCoordinates.size() ? &revealedCoordinates[static_cast<size_t>(x)] : nullptr;
+        const size_t stored = flags ? std::min(flags->size(), column.size()) : 0;
+        for (size_t y = 0; y < stored; ++y) column[y] = (*flags)[y] ? 1 : 0;
+        std::fill(column.begin() + static_cast<std::ptrdiff_t>(stored), column.end(), uint8_t{0});
+        writer.WriteBytes(column.data(), column.size());
+    }
 }
 
 void RevealMap::Load(engine::BinaryReader& reader, int32_t loadedSaveVer) {
@@ -19,7 +30,9 @@ void RevealMap::Load(engine::BinaryReader& reader, int32_t loadedSaveVer) {
     const int32_t storedH = reader.ReadInt32();
     if (storedW < 0 || storedH < 0) throw engine::ReadError("RevealMap.Load - negative size");
     // A size that claims more flags than the file still holds is damage, not a map.
-    const uint64_t flags = static_cast<uint64_t>(storedW) * static_cast<uint64_t>(storedH);
+    // The record is built from both sizes even when one is 0, so each counts as at least one.
+    const uint64_t flags =
+        static_cast<uint64_t>(std::max(storedW, 1)) * static_cast<uint64_t>(std::max(storedH, 1));
     if (flags > reader.Remaining()) throw engine::ReadError("RevealMap.Load - size beyond the file");
     const bool asWritten = loadedSaveVer >= VERSION_MAP_EXPANSION || storedW >= PRE_EXPANSION_SIZE;
     if (asWritten) {
@@ -28,10 +41,21 @@ void RevealMap::Load(engine::BinaryReader& reader, int32_t loadedSaveVer) {
         // The old small maps grew to four cells: their fog keeps its corner of the bigger record.
         *this = RevealMap(PRE_EXPANSION_SIZE, PRE_EXPANSION_SIZE);
     }
+    std::vector<uint8_t> column(static_cast<size_t>(storedH));
+    const int32_t keptH = std::min(h, storedH);
     for (int32_t x = 0; x < storedW; ++x) {
-        for (int32_t y = 0; y < storedH; ++y) {
-            const bool flag = reader.ReadBool();
-            if (x < w && y < h) revealedCoordinates[static_cast<size_t>(x)][static_cast<size_t>(y)] = flag;
+        reader.ReadBytes(column.data(), column.size());
+        if (x >= w) continue;
+        // The fresh record is all hidden: only the runs of revealed units need setting, and the
+        // player's sight clears whole discs, so runs are long.
+        std::vector<bool>& flags = revealedCoordinates[static_cast<size_t>(x)];
+        const uint8_t* const begin = column.data();
+        const uint8_t* const end = begin + keptH;
+        for (const uint8_t* p = begin; p != end;) {
+            p = std::find_if(p, end, [](uint8_t b) { return b != 0; });
+            const uint8_t* const runEnd = std::find(p, end, uint8_t{0});
+            std::fill(flags.begin() + (p - begin), flags.begin() + (runEnd - begin), true);
+            p = runEnd;
         }
     }
 }

@@ -22,6 +22,9 @@ public:
     void Write7BitEncodedInt(int32_t v);
     void WriteBytes(const uint8_t* data, size_t size) { bytes_.insert(bytes_.end(), data, data + size); }
 
+    // Room for this many bytes in all, so a big block grows without copying.
+    void Reserve(size_t totalBytes) { bytes_.reserve(totalBytes); }
+
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     std::vector<uint8_t> TakeBytes() { return std::move(bytes_); }
     size_t Size() const { return bytes_.size(); }

@@ -12,6 +12,10 @@ namespace {
 constexpr size_t kSlice = static_cast<size_t>(UINT_MAX / 2);
 // Window bits 15 plus 16 selects the gzip wrapper only (no raw deflate, no zlib header).
 constexpr int kGzipWindowBits = 15 + 16;
+// A gzip member holds at least a 10-byte header, an empty deflate block and the 8-byte trailer.
+constexpr size_t kMinimumMember = 20;
+// Deflate never expands by more than about this factor.
+constexpr size_t kMaxDeflateRatio = 1032;
 
 Gzip::Result Failure(std::string text) {
     Gzip::Result r;
@@ -67,8 +71,17 @@ Gzip::Result Gzip::Decompress(std::span<const uint8_t> member, size_t maxOutputB
     Result out;
     size_t inPos = 0;
     size_t outPos = 0;
-    // Start small and double, never past the limit: the header's size field cannot be trusted.
-    out.bytes.resize(std::min<size_t>(maxOutputBytes, std::max<size_t>(member.size() * 4, 4096)));
+    // Start small and double, never past the limit: the trailer's size field cannot be trusted.
+    // It still makes a good first guess once held to what deflate can make of this many bytes, so
+    // a whole save inflates into one buffer; one spare byte lets the member end in the same call.
+    size_t first = std::max<size_t>(member.size() * 4, 4096);
+    if (member.size() >= kMinimumMember) {
+        const uint8_t* t = member.data() + member.size() - 4;
+        const size_t claimed = static_cast<size_t>(t[0]) | static_cast<size_t>(t[1]) << 8 |
+                               static_cast<size_t>(t[2]) << 16 | static_cast<size_t>(t[3]) << 24;
+        first = std::max(first, std::min(claimed + 1, member.size() * kMaxDeflateRatio));
+    }
+    out.bytes.resize(std::min(maxOutputBytes, first));
     uint8_t probe = 0;
     for (;;) {
         if (outPos == out.bytes.size() && out.bytes.size() < maxOutputBytes) {

@@ -182,6 +182,44 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
     d[3] = static_cast<uint8_t>(a + Div255(d[3] * ia));
 }
 
+// Bilinear mix of four texels with weights wu, wv in 1/256ths; false when fully transparent.
+inline bool Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11, uint32_t wu,
+                     uint32_t wv, uint32_t& r, uint32_t& g, uint32_t& b, uint32_t& a) {
+    const uint8_t* ps[4] = {p00, p10, p01, p11};
+    // Weights summing to exactly 256, so means need no division.
+    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
+    const uint32_t w2 = ((256 - wu) * wv) >> 8;
+    const uint32_t w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
+    if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
+        // Opaque inside of a picture: a plain weighted mean.
+        uint32_t acc[3] = {0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            acc[0] += ps[k][0] * w[k];
+            acc[1] += ps[k][1] * w[k];
+            acc[2] += ps[k][2] * w[k];
+        }
+        r = acc[0] >> 8, g = acc[1] >> 8, b = acc[2] >> 8;
+        a = 255;
+        return true;
+    }
+    // Edges: weight colours by alpha so transparent texels do not darken them.
+    uint32_t acc[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4; ++k) {
+        const uint32_t wa = w[k] * ps[k][3];
+        acc[0] += ps[k][0] * wa;
+        acc[1] += ps[k][1] * wa;
+        acc[2] += ps[k][2] * wa;
+        acc[3] += wa;
+    }
+    a = (acc[3] + 128) >> 8;
+    if (a == 0) return false;
+    const float inv = 1.0f / static_cast<float>(acc[3]);
+    r = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[0]) * inv + 0.5f));
+    g = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[1]) * inv + 0.5f));
+    b = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[2]) * inv + 0.5f));
+    return true;
+}
+
 }  // namespace
 
 void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom) {
@@ -310,6 +348,30 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
             }
             continue;
         }
+        if (texels && !nearest && !repeat && std::abs(dvx) < 1e-6f) {
+            // Upright but scaled (stretched panels): the two texel rows and their weight hold
+            // along the whole span.
+            const float gv = t * fh - 0.5f;
+            const int iv = FastFloor(gv);
+            const uint32_t wv = static_cast<uint32_t>((gv - static_cast<float>(iv)) * 256.0f);
+            const uint8_t* row0 = texels + static_cast<size_t>(std::clamp(iv, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
+            const uint8_t* row1 = texels + static_cast<size_t>(std::clamp(iv + 1, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
+            float gu = s * fw - 0.5f;
+            const float gstep = ux * fw;
+            for (int x = xStart; x < xEnd; ++x, d += 4, gu += gstep) {
+                const int iu = FastFloor(gu);
+                const uint32_t wu = static_cast<uint32_t>((gu - static_cast<float>(iu)) * 256.0f);
+                const size_t c0 = static_cast<size_t>(std::clamp(iu, 0, tw - 1)) * 4u;
+                const size_t c1 = static_cast<size_t>(std::clamp(iu + 1, 0, tw - 1)) * 4u;
+                uint32_t r, g, b, a;
+                if (!Bilinear(row0 + c0, row0 + c1, row1 + c0, row1 + c1, wu, wv, r, g, b, a)) continue;
+                a = Div255(a * ka);
+                if (a == 0) continue;
+                BlendPixel(d, std::min<uint32_t>(255, Div255(r * kr) + orr), std::min<uint32_t>(255, Div255(g * kg) + og),
+                           std::min<uint32_t>(255, Div255(b * kb) + ob), a, f.blend);
+            }
+            continue;
+        }
         for (int x = xStart; x < xEnd; ++x, d += 4, s += ux, t += vx) {
             uint32_t r = 255, g = 255, b = 255, a = 255;
             if (texels) {
@@ -331,38 +393,7 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
                     const uint8_t* p10 = texels + (static_cast<size_t>(v0) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
                     const uint8_t* p01 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u0)) * 4u;
                     const uint8_t* p11 = texels + (static_cast<size_t>(v1) * static_cast<size_t>(tw) + static_cast<size_t>(u1)) * 4u;
-                    const uint8_t* ps[4] = {p00, p10, p01, p11};
-                    // Weights in 1/256ths summing to exactly 256, so means need no division.
-                    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
-                    const uint32_t w2 = ((256 - wu) * wv) >> 8;
-                    const uint32_t w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
-                    if ((p00[3] & p10[3] & p01[3] & p11[3]) == 255) {
-                        // Opaque inside of a picture: a plain weighted mean.
-                        uint32_t acc[3] = {0, 0, 0};
-                        for (int k = 0; k < 4; ++k) {
-                            acc[0] += ps[k][0] * w[k];
-                            acc[1] += ps[k][1] * w[k];
-                            acc[2] += ps[k][2] * w[k];
-                        }
-                        r = acc[0] >> 8, g = acc[1] >> 8, b = acc[2] >> 8;
-                        a = 255;
-                    } else {
-                        // Edges: weight colours by alpha so transparent texels do not darken them.
-                        uint32_t acc[4] = {0, 0, 0, 0};
-                        for (int k = 0; k < 4; ++k) {
-                            const uint32_t wa = w[k] * ps[k][3];
-                            acc[0] += ps[k][0] * wa;
-                            acc[1] += ps[k][1] * wa;
-                            acc[2] += ps[k][2] * wa;
-                            acc[3] += wa;
-                        }
-                        a = (acc[3] + 128) >> 8;
-                        if (a == 0) continue;
-                        const float inv = 1.0f / static_cast<float>(acc[3]);
-                        r = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[0]) * inv + 0.5f));
-                        g = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[1]) * inv + 0.5f));
-                        b = std::min<uint32_t>(255, static_cast<uint32_t>(static_cast<float>(acc[2]) * inv + 0.5f));
-                    }
+                    if (!Bilinear(p00, p10, p01, p11, wu, wv, r, g, b, a)) continue;
                 }
                 if (a == 0) continue;
             }

@@ -9,6 +9,7 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/platform/LogCapture.h"
 #include "tests/core/ProfileFixtures.h"
+#include "world/WorldServices.h"
 
 using velmora::GameSession;
 using velmora::Profile;
@@ -206,4 +207,25 @@ TEST_F(ProfileSaveFileTest, BytesAfterTheLastSlotAreIgnoredWithAWarning) {
     const Profile::ReadResult read = Profile::ReadSaveStream(stream);
     ASSERT_TRUE(read.contents.has_value()) << read.error;
     EXPECT_TRUE(log.Contains("1 bytes after the last slot ignored"));
+}
+
+TEST_F(ProfileSaveFileTest, GeneratedWorldsSurviveTheRoundTrip) {
+    velmora::ResourceLoader goods(velmora::ResourceLoader::ReadCatalogueFile(velmora::ResourceLoader::DefaultCataloguePath()));
+    velmora::WorldServices::Install();
+    Profile first;
+    first.SetSession(1);
+    first.activeSession->gameStarted = true;
+    first.activeSession->timer.Advance(500.f);
+    first.Save(true);
+
+    Profile second;
+    ASSERT_FALSE(second.restoreBackup);
+    ASSERT_FALSE(engine::Files::Exists("session.sav1.bak")) << "the game's own file must read back";
+    EXPECT_TRUE(second.sessions[1]->gameStarted);
+    EXPECT_EQ(second.sessions[1]->currentMap->GetCapitalIslandId(), first.sessions[1]->currentMap->GetCapitalIslandId());
+    second.Save(true);
+    Profile third;
+    // (The first file lists fewer empty container slots: containers read back with all of theirs.)
+    EXPECT_EQ(third.BuildSaveBytes(), SaveFileBytes());
+    EXPECT_EQ(third.sessions[1]->timer.currentDayTime, first.sessions[1]->timer.currentDayTime);
 }

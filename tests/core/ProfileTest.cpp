@@ -12,6 +12,7 @@
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Platform.h"
 #include "tests/core/ProfileFixtures.h"
+#include "world/ActiveSession.h"
 
 using velmora::GameSession;
 using velmora::Profile;
@@ -226,9 +227,11 @@ TEST_F(ProfileTest, SlotsAreChosenPreparedAndReset) {
     EXPECT_EQ(profile.activeSession, profile.sessions[2].get());
     EXPECT_EQ(log.Count("setting active session to 2"), 1);
     EXPECT_TRUE(profile.HasActiveSession());
+    EXPECT_EQ(velmora::ActiveSession::Get(), profile.sessions[2].get());
 
     profile.PrepareNewSession(0, false, GameSession::SessionSettings(ShipData::SHIP_TYPE::MEDIUM, 700, false, 2, true));
     ASSERT_EQ(profile.activeSession, profile.sessions[0].get());
+    EXPECT_EQ(velmora::ActiveSession::Get(), profile.activeSession);
     EXPECT_EQ(profile.activeSession->resources.GetValue(ResourceHolder::GOLD), 700);
     EXPECT_EQ(profile.activeSession->sessionSettings.maintenanceCostMultiplier, 2);
 
@@ -245,6 +248,7 @@ TEST_F(ProfileTest, SlotsAreChosenPreparedAndReset) {
     EXPECT_FALSE(profile.sessions[1]->gameStarted);
     EXPECT_EQ(profile.sessions[0]->resources.GetValue(ResourceHolder::GOLD), 150);
     EXPECT_FALSE(profile.HasActiveSession());
+    EXPECT_EQ(velmora::ActiveSession::Get(), nullptr);
 }
 
 TEST_F(ProfileTest, StoredLanguageIsUsedAndEmptyMeansEnglish) {

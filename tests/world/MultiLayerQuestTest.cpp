@@ -85,6 +85,41 @@ TEST_F(MultiLayerQuestTest, EachStepAnnouncesItselfAndCompletingFinishesTheLastS
     EXPECT_EQ(Hold().CountAmount("res_wood"), 6);
 }
 
+// Hands the quest in as soon as its last step is announced, as a quest screen might.
+class HandInOnNews : public ObserverEngine::ObserverListener {
+public:
+    HandInOnNews(GameSession& session, QuestGenerator::Quest& quest, ResourceContainer& hold)
+        : session_(session), quest_(&quest), hold_(hold) {
+        ObserverEngine::instance()->AddListener(QuestGenerator::QUEST_CHANNEL, this);
+    }
+    void Receive(const ObserverEngine::ObserverMessage& message) override {
+        if (message.key != QuestGenerator::QUEST_PART_COMPLETED_KEY || !quest_) return;
+        woodWhenHeard = hold_.CountAmount("res_wood");
+        session_.RemoveQuest(quest_);
+        quest_ = nullptr;
+    }
+    int32_t woodWhenHeard = -1;
+
+private:
+    GameSession& session_;
+    QuestGenerator::Quest* quest_;
+    ResourceContainer& hold_;
+};
+
+TEST_F(MultiLayerQuestTest, DeliveryTakesTheGoodsBeforeItsNewsSoAListenerMayDropTheQuest) {
+    Island("Home");
+    auto owned = Quest(Steps(Delivery(0, 0, {{"res_wood", 4}})));
+    MLQ* quest = owned.get();
+    session.AddQuest(std::move(owned));
+    Hold().Add("res_wood", 6, 20);
+    HandInOnNews listener(session, *quest, Hold());
+
+    quest->CompleteCurrentStep();
+    EXPECT_EQ(listener.woodWhenHeard, 2);
+    EXPECT_TRUE(session.questList.empty());
+    EXPECT_EQ(Hold().CountAmount("res_wood"), 2);
+}
+
 TEST_F(MultiLayerQuestTest, CompletingAQuestWithAllStepsDoneOnlyMarksIt) {
     Island("Home");
     auto quest = Quest(Steps(Visit(0, 0)));

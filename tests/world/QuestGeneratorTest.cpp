@@ -3,6 +3,7 @@
 #include <functional>
 #include <set>
 
+#include "core/TranslationHandler.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Random.h"
 #include "tests/world/QuestFixture.h"
@@ -503,6 +504,62 @@ TEST_F(QuestGeneratorTest, GeneratorsWithoutAWorldMapGiveNothing) {
     EXPECT_EQ(QuestGenerator::GenerateMailboxQuest(0, 0), nullptr);
     EXPECT_EQ(QuestGenerator::GenerateIraTalesQuest(0, 0), nullptr);
     EXPECT_EQ(QuestGenerator::GenerateYvoOraQuest(0, 0, session), nullptr);
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// Every text a generated quest shows has an English line: quest names, step names, the
+// characters' lines and the buildings the purchase steps name.
+TEST_F(QuestGeneratorTest, EveryGeneratedQuestTextHasAnEnglishLine) {
+    TranslationHandler& texts = TranslationHandler::getInstance();
+    texts.SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
+
+    Island("Origin");
+    Building(Island("Hands"), IslandTileStruct::GIANT_HAND_IDENTIFICATOR);
+    Building(Island("Carrot"), IslandTileStruct::CARROT_IDENTIFICATOR);
+    for (const char* statue : {IslandTileStruct::GRIETTE_STATUE_EXPLORER_IDENTIFICATOR,
+                               IslandTileStruct::GRIETTE_STATUE_MERCHANT_IDENTIFICATOR,
+                               IslandTileStruct::GRIETTE_STATUE_BUILDER_IDENTIFICATOR,
+                               IslandTileStruct::GRIETTE_STATUE_MUSICIAN_IDENTIFICATOR})
+        Building(Island("Statue"), statue);
+    Building(Island("Sages"), IslandTileStruct::WISEMEN_IDENTIFICATOR);
+    Building(Island("Dunes"), IslandTileStruct::SAND_PIT_IDENTIFICATOR);
+    House(Island("Blue town"), false).biome = 3;
+    ShipShop(Island("Old shop"), true);
+    for (int32_t region : {1, 2, 3}) Guild(Island("Guild"), region);
+
+    std::vector<QuestGenerator::QuestPtr> quests;
+    quests.push_back(QuestGenerator::GenerateLetterQuest(0, 0, 1, 0));
+    quests.push_back(QuestGenerator::GenerateHandVisitQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateStatueVisitQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateCarrotVisitQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateIanQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateAshMedicineQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateYvoOraQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateAshIslandBuyQuest(0, 0, session));
+    quests.push_back(QuestGenerator::GenerateFetchQuest(0, 0, 1, 0, COMPLEXITY::BASIC, {{"res_wood", 3}}));
+    quests.push_back(QuestGenerator::GenerateMailboxQuest(0, 0));
+    quests.push_back(QuestGenerator::GenerateLastGrietteQuest(0, 0));
+    quests.push_back(QuestGenerator::GenerateShipWreckQuest(0, 0));
+    quests.push_back(QuestGenerator::GenerateIraTalesQuest(0, 0));
+
+    std::set<std::string> keys = {"multilayer_quest_return_to", "mailboxes_installed", "resource_delivery_quest_text",
+                                  "letter_delivery_quest_text", "letter_delivery_quest_name",
+                                  "resource_delivery_quest_name"};
+    for (const auto& quest : quests) {
+        auto* steps = AsSteps(quest);
+        ASSERT_NE(steps, nullptr);
+        keys.insert(steps->name);
+        for (const auto& step : steps->steps) {
+            keys.insert(step->name);
+            if (!step->charLine.empty()) keys.insert(step->charLine);
+        }
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(texts.HasKey(key)) << key;
 }
 
 }  // namespace

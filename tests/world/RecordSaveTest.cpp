@@ -575,7 +575,7 @@ TEST_F(IslandBlockTest, MapBlockRoundTrips) {
 }
 
 // A map block of an old version: no zones, the given islands (each an empty island of that id),
-// a capital index, no origins, and a reveal map of that size with its last flag set.
+// a capital index, no origins, and (from version 8) a reveal map of that size with its last flag set.
 Bytes OldMapBlock(int32_t version, const std::vector<int32_t>& islandIds, int32_t capital, int32_t revealW,
                   int32_t revealH) {
     engine::BinaryWriter w;
@@ -598,10 +598,13 @@ Bytes OldMapBlock(int32_t version, const std::vector<int32_t>& islandIds, int32_
     w.WriteInt32(capital);
     FactionRelationship().Write(w);
     if (version >= 7) w.WriteInt32(0);
-    w.WriteBool(true);
-    w.WriteInt32(revealW);
-    w.WriteInt32(revealH);
-    for (int32_t i = 0; i < revealW * revealH; ++i) w.WriteBool(i == revealW * revealH - 1);
+    // The fog record came with version 8.
+    if (version >= 8) {
+        w.WriteBool(true);
+        w.WriteInt32(revealW);
+        w.WriteInt32(revealH);
+        for (int32_t i = 0; i < revealW * revealH; ++i) w.WriteBool(i == revealW * revealH - 1);
+    }
     return w.Bytes();
 }
 

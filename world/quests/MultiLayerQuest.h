@@ -85,7 +85,7 @@ public:
         void Save(engine::BinaryWriter& writer) const override;
         bool canComplete(GameSession& session) const override;
         std::string GetDescription(const GameMap* map) const override;
-        // Announces the step, then takes the goods from the player ship's hold.
+        // Takes the goods from the player ship's hold, then announces the step.
         void Complete(GameSession* session) override;
 
         ResourceContainer requiredItems{0};

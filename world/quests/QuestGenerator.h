@@ -80,6 +80,27 @@ public:
     static QuestPtr GenerateShipWreckQuest(int32_t fromIsland, int32_t fromTile);
     static QuestPtr GenerateIraTalesQuest(int32_t fromIsland, int32_t fromTile);
 
+    // The draws of the quest-giving buildings. Each picks its target among the islands the map
+    // offers and returns nullptr (logged) when none is left, instead of drawing forever.
+    // The trade guild's task for a visit, chosen by the guild's region and the player's standing
+    // with its faction: a letter or a delivery from the central guilds, deliveries elsewhere.
+    static QuestPtr GenerateGuildTask(int32_t guildIsland, int32_t guildTile, GameSession& session);
+    // One or two distinct goods of the list, each between half and a full stack.
+    static QuestPtr GenerateDeliveryQuest(int32_t fromIsland, int32_t fromTile, int32_t targetIsland,
+                                          int32_t targetTile, const std::vector<std::string>& goods,
+                                          COMPLEXITY complexity);
+    // The central guilds' deliveries of everyday goods, from the table of that complexity.
+    static QuestPtr GenerateCentralFetchQuest(int32_t fromIsland, int32_t fromTile, int32_t targetIsland,
+                                              int32_t targetTile, COMPLEXITY complexity);
+    // The post office's letter once the tutorial is over: to a guild island of its region.
+    static QuestPtr GeneratePostOfficeLetterQuest(int32_t postIsland, int32_t postTile);
+    // The tutorial's letter: to a nearby guild island whose trade post deals in wood; without one,
+    // a trade post of the candidates is made to deal in wood.
+    static QuestPtr GenerateTutorialLetterQuest(int32_t postIsland, int32_t postTile, GameSession& session);
+    // A candidate other than the excluded island, drawn uniformly; nullptr (logged) when none is.
+    static IslandMapStruct* DrawOtherIsland(const std::vector<IslandMapStruct*>& candidates,
+                                            int32_t excludedIslandId);
+
     // A quest of that save type after reading its block; nullptr for a type that has no class.
     // Throws engine::ReadError on a damaged block.
     static QuestPtr ReadQuest(int32_t questType, engine::BinaryReader& reader, int32_t version);

@@ -149,8 +149,9 @@ std::string DeliveryStep::GetDescription(const GameMap* map) const {
 }
 
 void DeliveryStep::Complete(GameSession* session) {
-    INTERMEDIATE_STEP::Complete(session);
+    // Goods first: whoever hears the news may hand the quest in, and with it this step.
     Pay(completionCosts, session);
+    INTERMEDIATE_STEP::Complete(session);
 }
 
 // ---- mailboxes ----
@@ -212,8 +213,8 @@ void OraWorkshopStep::Save(engine::BinaryWriter& writer) const {
 bool OraWorkshopStep::canComplete(GameSession& session) const { return CanPay(COMPLETION_COSTS, session); }
 
 void OraWorkshopStep::Complete(GameSession* session) {
-    INTERMEDIATE_STEP::Complete(session);
     Pay(COMPLETION_COSTS, session);
+    INTERMEDIATE_STEP::Complete(session);
 }
 
 }  // namespace velmora

@@ -452,3 +452,44 @@ TEST(SdlRenderDeviceTest, DrawsIntoAWindow) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Our rasteriser smooths scaled pictures (SDL's software renderer samples the nearest texel).
+TEST(SoftwareRenderDeviceTest, ScaledLinearTexturesBlendBetweenTexels) {
+    SoftwareRenderDevice device({64, 48}, 1);
+    const std::vector<uint8_t> px = {0, 0, 0, 255, 255, 255, 255, 255};  // black | white
+    auto ramp = device.CreateTexture(2, 1, px, TextureFilter::Linear);
+    auto blocks = device.CreateTexture(2, 1, px, TextureFilter::Point);
+    device.BeginFrame(Color::FromBytes(0, 0, 200));
+    device.DrawTexture(*ramp, {0, 0, 40, 10});
+    device.DrawTexture(*blocks, {0, 10, 40, 10});
+    // Turned half a circle: the same ramp from white to black, through the general path.
+    Quad turned;
+    turned.texture = ramp.get();
+    turned.corners = RenderDevice::RectCorners({0, 30, 40, 10}, 180.0f);
+    device.DrawQuad(turned);
+    device.EndFrame();
+    std::vector<uint8_t> f;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(f, size));
+    int last = -1;
+    for (int x = 0; x < 40; ++x) {
+        const int v = At(f, size, x, 5).r;
+        EXPECT_GE(v, last) << x;  // never darker to the right
+        last = v;
+        EXPECT_NEAR(At(f, size, 39 - x, 35).r, v, 2) << x;
+    }
+    EXPECT_LT(At(f, size, 5, 5).r, 10);
+    EXPECT_NEAR(At(f, size, 20, 5).r, 128, 16);
+    EXPECT_GT(At(f, size, 34, 5).r, 245);
+    // Point filtering keeps hard blocks.
+    EXPECT_EQ(At(f, size, 19, 15).r, 0);
+    EXPECT_EQ(At(f, size, 20, 15).r, 255);
+    // Edges do not pull in the background: alpha stays whole across the ramp.
+    EXPECT_EQ(At(f, size, 20, 5).b, At(f, size, 20, 5).r);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// The sound side of the scenes: which effect recipe and which song fills each clip of a scene's
+// MusicHolder, the ambient loops of the island types, and the players' objects.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "ui/AmbientPlayer.h"
+#include "ui/DictionaryHolder.h"
+#include "ui/MusicHolder.h"
+
+namespace velmora {
+
+class AudioLayout {
+public:
+    enum class MusicScene { MainMenu, Sea, Island, Encounter };
+
+    // Song names (files "<name>.notes" in the music folder).
+    static constexpr const char* SONG_MAIN_MENU = "main_menu";
+    static constexpr const char* SONG_SEA = "open_sea";
+    static constexpr const char* SONG_ENCOUNTER = "encounter";
+    // The island song of a region (biome 0 to 3); the central one for anything else.
+    static std::string IslandSong(int32_t biome);
+    static std::vector<std::string> AllSongs();
+    static std::string SongPath(const std::string& song);
+    // Renders every song in the background at start-up, so no scene waits for its music.
+    static void PreloadMusic();
+
+    // Effect recipe names, by what they are used for.
+    struct NamedClip {
+        MusicHolder::Clip MusicHolder::*field;
+        const char* recipe;
+    };
+    struct NamedClips {
+        MusicHolder::Clips MusicHolder::*field;
+        std::vector<const char*> recipes;
+    };
+    static const std::vector<NamedClip>& EffectClips();
+    static const std::vector<NamedClips>& EffectClipLists();
+
+    // Every effect, and the music of the scene (the island's of its region).
+    static void FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t biome = 0);
+    static void FillAmbientLoops(DictionaryHolder& dictionary);
+    // The ambient loop recipes of an island type; empty for types that have none.
+    static std::vector<const char*> AmbientLoopRecipes(IslandMapStruct::IslandType type);
+
+    static MusicHolder* BuildMusicHolder(engine::GameObject::ParentRef parent, MusicScene scene, int32_t biome = 0);
+    // The ambient player with its loop table on one object.
+    static AmbientPlayer* BuildAmbientPlayer(engine::GameObject::ParentRef parent);
+};
+
+}  // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+// The objects, sizes, pictures and wiring of the menu framework's panels, kept apart from their
+// behaviour. Each builder makes its panel under a canvas (in a build, so the panels' creation
+// hooks see their finished wiring) and returns the panel's component. Paths below the canvas:
+//   ModalMenu/Dialog/{Text,Yes,No}       Toast/Text            FactionPanel/{Text,Bar/Fill,Privilege}
+//   LoadingIndicator/Plate/Text          IntroDialog/Panel/{Header,Message,Portrait,Close}
+//   GameTip/Panel/{Header,Text,Close}    PauseMenu/Panel/{Continue,Settings,Quit}
+//   NewWeekDisplay/Panel/{Crew,Ships,Bases,Caravans,Total,Balance}/Value, NewWeekDisplay/Panel/Pay
+//   CharacterInfoMenu/Panel/{Level,Experience,Skills,Close}
+#include <string>
+
+namespace engine {
+class Canvas;
+class GameObject;
+}
+
+namespace velmora {
+
+class CharacterInfoMenu;
+class FactionPanel;
+class GameTip;
+class IntroDialogMenu;
+class LoadingIndicator;
+class MenuManager;
+class ModalMenu;
+class NewWeekDisplay;
+class PauseMenu;
+class ToastPanel;
+
+class MenuLayouts {
+public:
+    static MenuManager* BuildMenuManager(bool keepAcrossScenes = false);
+    // A root canvas at the 1920 x 1080 reference size.
+    static engine::Canvas* BuildCanvas(const std::string& name = "Canvas", int sortingOrder = 10);
+
+    static ModalMenu* BuildModalMenu(engine::Canvas* canvas);
+    static ToastPanel* BuildToastPanel(engine::Canvas* canvas);
+    static FactionPanel* BuildFactionPanel(engine::Canvas* canvas);
+    static LoadingIndicator* BuildLoadingIndicator(engine::Canvas* canvas);
+    static IntroDialogMenu* BuildIntroDialog(engine::Canvas* canvas);
+    static GameTip* BuildGameTip(engine::Canvas* canvas);
+    static PauseMenu* BuildPauseMenu(engine::Canvas* canvas);
+    static NewWeekDisplay* BuildNewWeekDisplay(engine::Canvas* canvas);
+    static CharacterInfoMenu* BuildCharacterInfoMenu(engine::Canvas* canvas);
+
+    // The menu stack and every panel above, as each game scene carries them.
+    static engine::Canvas* BuildSceneInterface();
+};
+
+}  // namespace velmora
