@@ -1,0 +1,37 @@
+#include "ui/layout/HudStyle.h"
+
+#include "engine/assets/SpriteRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace velmora {
+
+engine::RectTransform* HudStyle::Place(const std::string& name, engine::GameObject* parent, engine::Vector2 at,
+                                       engine::Vector2 size) {
+    engine::RectTransform* rect = engine::RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+void HudStyle::Panel(engine::GameObject* object) {
+    auto* image = object->AddComponent<engine::Image>();
+    image->SetSprite(engine::SpriteRegistry::Find("ui/panel_parchment_b24"));
+    image->SetType(engine::Image::Type::Sliced);
+}
+
+engine::Label* HudStyle::Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                              engine::Vector2 size, int fontSize, bool bold, bool light) {
+    engine::RectTransform* rect = Place(name, parent, at, size);
+    auto* label = rect->GetGameObject()->AddComponent<engine::Label>();
+    label->SetFontSize(fontSize);
+    if (bold) label->SetStyle(engine::FontStyle::Bold);
+    label->SetColor(light ? LightText() : DarkText());
+    return label;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+// Shared look of the HUD and journal layouts: palette colours, panels and labels.
+#include <string>
+
+#include "engine/math/Vector2.h"
+#include "engine/render/Color.h"
+
+namespace engine {
+class GameObject;
+class Label;
+class RectTransform;
+}  // namespace engine
+
+namespace velmora {
+
+class HudStyle {
+public:
+    static engine::Color DarkText() { return engine::Color::FromBytes(0x1b, 0x2a, 0x3a); }
+    static engine::Color LightText() { return engine::Color::FromBytes(0xff, 0xf6, 0xe0); }
+    // A rectangle pinned by its upper-left corner at `at` (y down is negative) in the parent.
+    static engine::RectTransform* Place(const std::string& name, engine::GameObject* parent, engine::Vector2 at,
+                                        engine::Vector2 size);
+    // A parchment nine-slice on the object.
+    static void Panel(engine::GameObject* object);
+    static engine::Label* Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
+                               engine::Vector2 size, int fontSize, bool bold, bool light = false);
+};
+
+}  // namespace velmora
