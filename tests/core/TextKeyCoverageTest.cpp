@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FactionRelationship.h"
 #include "core/GameSkills.h"
 #include "core/ResourceLoader.h"
 #include "world/IslandTileStruct.h"
@@ -123,6 +124,8 @@ const std::vector<KeyCall>& KeyCalls() {
         {"DeliveryStep", "world/quests/QuestGenerators.cpp", {0, 6}},
         {"Make", "world/quests/QuestGenerators.cpp", {0}},
         {"VisitAndReturn", "world/quests/QuestGenerators.cpp", {1}},
+        // The menu layouts' shorthand for a translated caption.
+        {"T", "ui/layout/MenuLayouts.cpp", {0}},
     };
     return calls;
 }
@@ -164,7 +167,14 @@ public:
         for (const SourceFile& file : files_) {
             const auto& t = file.tokens;
             for (size_t i = 0; i + 1 < t.size(); ++i) {
-                if (t[i].kind != Token::Identifier || t[i + 1].text != "(") continue;
+                if (t[i].kind != Token::Identifier) continue;
+                // A list named "...Keys" holds keys, e.g. the tips one of which is shown.
+                if (t[i].text.ends_with("Keys") && t[i + 1].text == "=" && i + 2 < t.size() && t[i + 2].text == "{") {
+                    for (const std::string& key : KeysIn(Flatten(Arguments(t, i + 2)))) {
+                        found.push_back({key, file.name + ":" + std::to_string(t[i].line)});
+                    }
+                }
+                if (t[i + 1].text != "(") continue;
                 for (const KeyCall& call : KeyCalls()) {
                     if (t[i].text != call.function) continue;
                     if (!file.name.ends_with(call.fileSuffix)) continue;
@@ -211,6 +221,12 @@ private:
         }
         if (args.size() == 1 && args[0].empty()) args.clear();
         return args;
+    }
+
+    static Range Flatten(const std::vector<Range>& ranges) {
+        Range all;
+        for (const Range& r : ranges) all.insert(all.end(), r.begin(), r.end());
+        return all;
     }
 
     std::vector<std::string> KeysIn(const Range& argument) const {
@@ -269,13 +285,15 @@ TEST(TextKeyCoverageTest, ScannerFindsWholeKeysAndSkipsBuiltOnesAndComments) {
                 "auto g = IslandGoalProgress(session, \"building\", \"done_key\", \"unvisited_key\", "
                 "[](auto& i) { return Translate(\"inner_key\"); });\n"
                 "auto h = TranslationHandler::Translate(\"\");\n"
-                "auto i = Make(\"only_quests_name_keys_here\");\n");
+                "auto i = Make(\"only_quests_name_keys_here\");\n"
+                "tip->tipKeys = {\"tip_one\", \"tip_two\"};\n"
+                "names = {\"not_keys\"};\n");
     scanner.Add("world/quests/QuestGenerators.cpp",
                 "Make(\"quest_name\", 1, 2); PlainStep(\"step_name\", 0, 0, VISIT, \"ash\", \"ash_line\");");
     EXPECT_EQ(KeySet(scanner.Keys()),
               (std::set<std::string>{"plain_key", "up_key", "down_key", "hello_line", "farewell_line", "outer_key",
                                      "done_key", "unvisited_key", "inner_key", "quest_name", "step_name",
-                                     "ash_line"}));
+                                     "ash_line", "tip_one", "tip_two"}));
 }
 
 TEST(TextKeyCoverageTest, EveryKeyInTheCodeHasAnEnglishLine) {
@@ -301,6 +319,14 @@ TEST(TextKeyCoverageTest, EveryGoodSkillAndBuildingHasItsLines) {
     for (const auto& [id, skill] : skills.availableSkills) {
         found.push_back({skill.name, "skill table"});
         found.push_back({skill.desc, "skill table"});
+    }
+
+    using velmora::FactionRelationship;
+    for (const auto& tiers : {FactionRelationship::TradeGuildTiers(), FactionRelationship::ShipwrightTiers()}) {
+        for (const auto& tier : tiers) {
+            found.push_back({tier.relationshipLevelNameKey, "faction ranks"});
+            found.push_back({tier.relationshipDescriptionKey, "faction ranks"});
+        }
     }
 
     // Every building record's key is shown as the building's name, e.g. in delivery quests.
