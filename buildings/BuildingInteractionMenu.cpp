@@ -5,6 +5,7 @@
 #include "buildings/BuildingOptionUI.h"
 #include "buildings/BuildingRequirements.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/LimitSliderUI.h"
 #include "buildings/QuestBuildingReferences.h"
 #include "core/GameSession.h"
 #include "core/Profile.h"
@@ -18,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/FactionPanel.h"
 #include "ui/Fader.h"
@@ -30,6 +32,7 @@
 #include "ui/effects/EffectDirector.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
+#include "world/ProductionTileStruct.h"
 #include "world/quests/MultiLayerQuest.h"
 
 namespace velmora {
@@ -54,6 +57,12 @@ bool StepCompletesAutomatically(const QuestGenerator::Quest& quest) {
     // With every step done only the hand-in is left, which a plain row does.
     const auto* step = steps->GetCurrentStep();
     return !step || step->CanCompleteAutomatically();
+}
+
+// Rows keep the quest they were made for; once handed in it is gone, so check before touching it.
+bool Held(const GameSession* session, const QuestGenerator::Quest* quest) {
+    return session && quest && std::any_of(session->questList.begin(), session->questList.end(),
+                                           [&](const auto& q) { return q.get() == quest; });
 }
 
 struct CharacterPlace {
@@ -254,21 +263,29 @@ void BuildingInteractionMenu::Resize(int32_t n) {
 
 void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int /*index*/) {
     if (!menuContainer) return;
-    const bool text = optionData.blankText || optionData.resourceSlider;
-    const engine::Prefab& prefab = text ? textRowTemplate : buttonRowTemplate;
+    const bool text = optionData.blankText;
+    const bool slider = !text && optionData.resourceSlider;
+    const engine::Prefab& prefab = text ? textRowTemplate : slider ? sliderRowTemplate : buttonRowTemplate;
     engine::GameObject* row = VelmoraPoolManager::Create(prefab, menuContainer->GetTransform()->Position(), 0.f);
     if (!row) return;
     row->GetTransform()->SetParent(menuContainer->GetTransform(), false);
     row->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     row->SetActive(true);
     auto* rect = row->GetComponent<engine::RectTransform>();
-    if (rect) rect->SetAnchoredPosition(text ? engine::Vector2{0.f, position.y} : position);
+    if (rect)
+        rect->SetAnchoredPosition(text ? engine::Vector2{0.f, position.y}
+                                       : slider ? engine::Vector2{0.f, position.y - 12.f} : position);
     shownRows.emplace_back(row);
     if (text) {
-        // Production-limit sliders show as their good's line until the slider row exists.
-        if (auto* label = row->GetComponentInChildren<engine::Label>())
-            label->SetText(optionData.resourceSlider ? T(optionData.name.c_str()) : optionData.name);
+        if (auto* label = row->GetComponentInChildren<engine::Label>()) label->SetText(optionData.name);
         otherElements.emplace_back(row);
+        return;
+    }
+    if (slider) {
+        auto* limits = row->GetComponent<LimitSliderUI>();
+        if (limits) limits->Init(optionData.name, 0, dynamic_cast<ProductionTileStruct*>(options.tile));
+        if (menu && limits && limits->limitSlider) menu->Add(limits->limitSlider.Get(), yIndex);
+        ++yIndex;
         return;
     }
     if (auto* button = row->GetComponent<BuildingOptionUI>()) {
@@ -456,7 +473,7 @@ void BuildingInteractionMenu::DemolishBuilding() {
 
 void BuildingInteractionMenu::ShowQuestInfo(QuestGenerator::Quest* activeQuest) {
     GameSession* session = ActiveSession::Get();
-    if (!activeQuest || !session) return;
+    if (!Held(session, activeQuest)) return;
     std::string character = activeQuest->GetCharName();
     std::string line;
     if (session->tutorialStep == GameSession::COMPLETE_QUEST_WAITING && !session->questList.empty() &&
@@ -475,9 +492,7 @@ void BuildingInteractionMenu::CompleteQuestPart(QuestGenerator::Quest* activeQue
         GameSession* session = ActiveSession::Get();
         if (!session) return;
         // The quest may have been handed in or dropped while the panel slid away.
-        const bool held = std::any_of(session->questList.begin(), session->questList.end(),
-                                      [&](const auto& q) { return q.get() == activeQuest; });
-        if (!held || activeQuest->CanComplete(*session) != Status::COMPLETE_CURRENT_STEP) return;
+        if (!Held(session, activeQuest) || activeQuest->CanComplete(*session) != Status::COMPLETE_CURRENT_STEP) return;
         auto* steps = dynamic_cast<QuestGenerator::MultiLayerQuest*>(activeQuest);
         if (!steps) return;
         if (IslandSceneActions* scene = IslandSceneActions::Active())
@@ -490,7 +505,7 @@ void BuildingInteractionMenu::CompleteQuest(QuestGenerator::Quest* activeQuest) 
     GameSession* session = ActiveSession::Get();
     std::string specialIndex;
     bool multilayer = false;
-    if (session && activeQuest && activeQuest->CanComplete(*session) == Status::COMPLETE_FULLY) {
+    if (Held(session, activeQuest) && activeQuest->CanComplete(*session) == Status::COMPLETE_FULLY) {
         multilayer = IsMultilayer(*activeQuest);
         specialIndex = activeQuest->GetSpecialIndex();
         std::string factionName;

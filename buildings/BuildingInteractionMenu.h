@@ -71,6 +71,7 @@ public:
     // Set by the layout.
     engine::Prefab buttonRowTemplate;
     engine::Prefab textRowTemplate;
+    engine::Prefab sliderRowTemplate;
     engine::Handle<engine::RectTransform> menuContainer;
     engine::Handle<engine::RectTransform> leftBorder;
     engine::Handle<engine::RectTransform> rightBorder;

@@ -17,7 +17,9 @@
 #include "ui/hud/BottomActionMenu.h"
 #include "ui/layout/BottomBarLayout.h"
 #include "ui/layout/EffectLayout.h"
+#include "ui/journal/QuestList.h"
 #include "ui/layout/HudLayout.h"
+#include "ui/layout/JournalLayout.h"
 #include "ui/layout/MenuLayouts.h"
 #include "ui/layout/QuestOfferLayout.h"
 #include "world/ActiveSession.h"
@@ -47,6 +49,8 @@ GameSession& Session() {
             std::make_unique<ShipData>(ShipData::SHIP_TYPE::SMOL, 6, 2, 4, 10, 22, 14.f, 20.f, 1.0f, 3, 1200, 30.0f));
         s->timer.week = 2;
         s->captain.captainExp.level = s->captain.gameSkills.totalSkillLevel() + 2;
+        s->AddQuest(std::make_unique<QuestGenerator::TravelQuest>(0, 0, 1, 0, 240, 20, 1));
+        s->AddQuest(std::make_unique<QuestGenerator::TravelQuest>(0, 0, 2, 0, 410, 30, 2));
         return s;
     }();
     return *session;
@@ -84,6 +88,16 @@ void HudShowcase::Register() {
                                            nullptr);
                 director->CreateBurstUI(1.f, 14, director->uiEffectHolder->GetGameObject(), engine::Color::White(), true,
                                         {1200, 600, 0}, 40.f);
+            };
+        });
+    });
+    engine::SceneManager::RegisterScene(kJournalScene, [] {
+        Scene([](engine::Canvas* canvas, EffectDirector*) {
+            QuestList* journal = JournalLayout::Build(canvas->GetGameObject());
+            auto* starter = canvas->GetGameObject()->AddComponent<HudShowcaseStarter>();
+            starter->action = [journal] {
+                journal->Show();
+                journal->Refresh(1, -1);
             };
         });
     });

@@ -7,6 +7,7 @@ class HudShowcase {
 public:
     static constexpr const char* kHudScene = "hud_showcase";
     static constexpr const char* kQuestOfferScene = "quest_offer_showcase";
+    static constexpr const char* kJournalScene = "journal_showcase";
     static void Register();
 };
 

@@ -2,6 +2,7 @@
 
 #include "buildings/BuildingInteractionMenu.h"
 #include "buildings/BuildingOptionUI.h"
+#include "buildings/LimitSliderUI.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/scene/BuildScope.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/animation/GraduallyFillingText.h"
 
@@ -53,13 +55,40 @@ engine::Image* Picture(RectTransform* rect, const char* sprite, bool sliced) {
     return image;
 }
 
+// One picture per row icon, in the order of the icon numbers.
+constexpr const char* ICON_NAMES[] = {
+    "quest",      "trade",   "refuel",     "chop",       "cut",    "store",         "cancel",
+    "power",      "recruit", "mine",       "build",      "add_module", "invest",    "check_mail",
+    "reduce_tax", "talk",    "tourist_visit", "water",   "liquids", "caravan",      "resource_slider",
+};
+
 GameObject* ButtonRow(engine::Transform* parent) {
     RectTransform* rect = TopLeft("OptionRow", parent, {0.f, 0.f}, {520.f, 56.f});
     Picture(rect, "ui/button_wood_b16", true);
     auto* row = rect->GetGameObject()->AddComponent<BuildingOptionUI>();
     RectTransform* icon = TopLeft("Icon", rect->GetGameObject(), {8.f, 0.f}, {40.f, 40.f});
     row->iconImage = icon->GetGameObject()->AddComponent<engine::Image>();
+    int32_t value = 0;
+    for (const char* name : ICON_NAMES)
+        row->possibleIcons.push_back({static_cast<BuildingOptionUI::ICON_TYPE>(value++),
+                                      engine::SpriteRegistry::Get(std::string("buildings/option_") + name)});
     row->caption = Text(rect->GetGameObject(), "Text", {60.f, 0.f}, {450.f, 50.f}, 28, kLight);
+    return rect->GetGameObject();
+}
+
+GameObject* SliderRow(engine::Transform* parent) {
+    RectTransform* rect = TopLeft("SliderRow", parent, {0.f, 0.f}, {580.f, 56.f});
+    auto* row = rect->GetGameObject()->AddComponent<LimitSliderUI>();
+    RectTransform* icon = TopLeft("Icon", rect->GetGameObject(), {33.f, 0.f}, {40.f, 40.f});
+    row->limitIcon = icon->GetGameObject()->AddComponent<engine::Image>();
+    RectTransform* bar = TopLeft("Slider", rect->GetGameObject(), {85.f, 0.f}, {340.f, 24.f});
+    Picture(bar, "ui/frame_light_b8", true);
+    auto* slider = bar->GetGameObject()->AddComponent<engine::Slider>();
+    slider->SetMinValue(0.f);
+    slider->SetMaxValue(10.f);
+    slider->SetWholeNumbers(true);
+    row->limitSlider = slider;
+    row->limitTextValue = Text(rect->GetGameObject(), "Value", {440.f, 0.f}, {130.f, 50.f}, 26, kInk);
     return rect->GetGameObject();
 }
 
@@ -74,6 +103,7 @@ GameObject* TextRow(engine::Transform* parent) {
 void BuildingPanelLayout::RegisterTemplates() {
     engine::Prefab::Register(BUTTON_ROW, [](engine::Transform* p) { return ButtonRow(p); });
     engine::Prefab::Register(TEXT_ROW, [](engine::Transform* p) { return TextRow(p); });
+    engine::Prefab::Register(SLIDER_ROW, [](engine::Transform* p) { return SliderRow(p); });
 }
 
 BuildingInteractionMenu* BuildingPanelLayout::Build(engine::Canvas* canvas) {
@@ -86,6 +116,7 @@ BuildingInteractionMenu* BuildingPanelLayout::Build(engine::Canvas* canvas) {
     auto* panel = overlay->GetGameObject()->AddComponent<BuildingInteractionMenu>();
     panel->buttonRowTemplate = engine::Prefab::Find(BUTTON_ROW);
     panel->textRowTemplate = engine::Prefab::Find(TEXT_ROW);
+    panel->sliderRowTemplate = engine::Prefab::Find(SLIDER_ROW);
     panel->fadeParent = overlay;
 
     RectTransform* menuRect = RectTransform::Create("Menu", overlay->GetGameObject());

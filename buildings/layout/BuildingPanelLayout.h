@@ -14,6 +14,7 @@ class BuildingPanelLayout {
 public:
     static constexpr const char* BUTTON_ROW = "buildings/option_row";
     static constexpr const char* TEXT_ROW = "buildings/text_row";
+    static constexpr const char* SLIDER_ROW = "buildings/slider_row";
 
     // Registers the row templates (again is harmless).
     static void RegisterTemplates();

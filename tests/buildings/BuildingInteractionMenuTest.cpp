@@ -6,18 +6,24 @@
 
 #include "buildings/BuildingInteractionMenu.h"
 #include "buildings/BuildingOptionUI.h"
+#include "buildings/LimitSliderUI.h"
 #include "buildings/layout/BuildingPanelLayout.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/world/WorldFixture.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/ModalMenu.h"
+#include "ui/effects/BasicHint.h"
+#include "ui/effects/EffectDirector.h"
+#include "ui/layout/EffectLayout.h"
 #include "ui/animation/GraduallyFillingText.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/ActiveSession.h"
@@ -129,6 +135,11 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(panel->menu->rows.size(), 2u);  // the label is not selectable
 
     ASSERT_NE(Button("Trade"), nullptr);
+    // Each row shows its icon's picture at twice its size.
+    const auto& picture = Button("Trade")->iconImage->GetSprite();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture, Button(T("cancel_interaction"))->possibleIcons[1].sprite);
+    EXPECT_NE(picture, Button(T("cancel_interaction"))->iconImage->GetSprite());
     Button("Trade")->Click();
     EXPECT_EQ(traded, 1);
 }
@@ -314,7 +325,9 @@ TEST_F(BuildingPanelTest, QuestRowsForQuestsEndingHereComeFirstTheLaterQuestOnTo
                                                 T("cancel_interaction")}));
 
     const int32_t goldBefore = session.resources.GetValue(ResourceHolder::GOLD);
-    Button(Format("complete_quest", {"quest_done"}))->Click();
+    BuildingOptionUI* handIn = Button(Format("complete_quest", {"quest_done"}));
+    handIn->Click();
+    handIn->Click();  // pressed again while the panel slides away: paid once
     EXPECT_EQ(session.resources.GetValue(ResourceHolder::GOLD), goldBefore + 120);
     EXPECT_EQ(session.questList.size(), 2u);
     host.Step(4);
@@ -348,6 +361,69 @@ TEST_F(BuildingPanelTest, CharacterLineShowsWithThePortraitAndAnEmptyKeyHidesIt)
     panel->ShowCharacter("ian", "Again");
     panel->CloseMenuNoCallback();
     EXPECT_FALSE(panel->characterPortrait->IsActiveSelf());
+}
+
+TEST_F(BuildingPanelTest, SliderRowSetsTheProductionLimitInWholeStacks) {
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& forge = Add<ForgeTileStruct>(island, "velmora_forge");
+    BuildingProcessor::BuildingOptionList list("Forge", &forge);
+    list.options.emplace_back(Icon::RESOURCE_SLIDER, "res_iron_ingot", nullptr, nullptr, false, true);
+    panel->Init(std::move(list));
+    host.Step(4);
+    LimitSliderUI* limits = nullptr;
+    for (const auto& row : panel->shownRows)
+        if (row && row->GetComponent<LimitSliderUI>()) limits = row->GetComponent<LimitSliderUI>();
+    ASSERT_NE(limits, nullptr);
+    EXPECT_EQ(panel->menu->rows.size(), 2u);  // the slider and the cancel row take the pad
+    EXPECT_EQ(limits->limitSlider->Value(), limits->limitSlider->MaxValue());
+    EXPECT_EQ(limits->limitTextValue->Text(), T("production_limit_max"));
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), -1);  // opening the row changes nothing
+
+    limits->limitSlider->SetValue(3.f);
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), 60);
+    EXPECT_EQ(limits->limitTextValue->Text(), "60");
+    limits->limitSlider->SetValue(limits->limitSlider->MaxValue());
+    EXPECT_EQ(forge.getProductionLimit("res_iron_ingot"), -1);
+
+    // Reopened with a limit, the slider stands at its stacks.
+    forge.SetProductionLimit("res_iron_ingot", 40);
+    panel->Refresh({"Forge", &forge}, true);
+    BuildingProcessor::BuildingOptionList again("Forge", &forge);
+    again.options.emplace_back(Icon::RESOURCE_SLIDER, "res_iron_ingot", nullptr, nullptr, false, true);
+    panel->Refresh(std::move(again), true);
+    for (const auto& row : panel->shownRows)
+        if (row && row->GetComponent<LimitSliderUI>()) limits = row->GetComponent<LimitSliderUI>();
+    EXPECT_EQ(limits->limitSlider->Value(), 2.f);
+    EXPECT_EQ(limits->limitTextValue->Text(), "40");
+}
+
+TEST_F(BuildingPanelTest, UpgradePriceShowsAfterOpeningAndWhenARowIsLeftButNotAtTheTopLevel) {
+    EffectDirector* director = EffectLayout::Build(panel->GetGameObject()->GetTransform()->Parent()->GetGameObject());
+    host.Step(1);
+    IslandMapStruct& island = Island(Owner::ByPlayer);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    panel->Init(List(storage));
+    host.Step(1);
+    EXPECT_FALSE(director->activeHint);
+    host.Step(3);  // past the short delay
+    ASSERT_TRUE(director->activeHint);
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("velmora_storage"));
+    EXPECT_NE(director->activeHint->textLabel->Text().find("100"), std::string::npos);
+
+    director->HideHint();
+    Button(T("demolish_building"))->OnSelect();
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("demolish_building"));
+    Button(T("demolish_building"))->OnDeselect();
+    ASSERT_TRUE(director->activeHint);
+    EXPECT_EQ(director->activeHint->headerLabel->Text(), T("velmora_storage"));
+
+    storage.buildingLevel = 6;
+    panel->Refresh(List(storage), true);
+    director->HideHint();
+    host.Step(4);
+    Button(T("demolish_building"))->OnSelect();
+    Button(T("demolish_building"))->OnDeselect();
+    EXPECT_FALSE(director->activeHint && director->activeHint->GetGameObject()->IsActiveInHierarchy());
 }
 
 }  // namespace

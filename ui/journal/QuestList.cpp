@@ -18,6 +18,7 @@
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MenuManager.h"
 #include "ui/hud/QuestDataDisplay.h"
+#include "ui/hud/UILookup.h"
 #include "ui/journal/JournalRow.h"
 #include "world/ActiveSession.h"
 #include "world/quests/Quest.h"
@@ -273,7 +274,11 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
             if (row->icon) {
                 // Owned items in colour, the others as a dark silhouette.
                 const bool owned = session.hasFlag(flags[static_cast<size_t>(c)]);
-                row->icon->GetGameObject()->SetActive(true);
+                engine::SpritePtr sprite = UILookup::instance
+                                               ? UILookup::instance->GetSpecialItemSprite(flags[static_cast<size_t>(c)])
+                                               : nullptr;
+                row->icon->SetSprite(sprite);
+                row->icon->GetGameObject()->SetActive(sprite != nullptr);
                 row->icon->SetColor(owned ? engine::Color::White() : lockedItemColor);
             }
         }
