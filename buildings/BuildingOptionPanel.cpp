@@ -1,0 +1,7 @@
+#include "buildings/BuildingOptionPanel.h"
+
+namespace velmora {
+
+BuildingOptionPanel::~BuildingOptionPanel() { ClearActive(this); }
+
+}  // namespace velmora

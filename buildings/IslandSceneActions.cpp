@@ -1,0 +1,7 @@
+#include "buildings/IslandSceneActions.h"
+
+namespace velmora {
+
+IslandSceneActions::~IslandSceneActions() { ClearActive(this); }
+
+}  // namespace velmora

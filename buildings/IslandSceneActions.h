@@ -1,0 +1,30 @@
+#pragma once
+// What building processors hand over to the island scene once the option panel has closed: the
+// scene side of their actions. The island scene's root implements it and installs itself while
+// it is loaded; processors find nothing (and do nothing) outside the island scene.
+#include <cstdint>
+#include <string>
+
+#include "core/ResourceContainer.h"
+
+#include "buildings/SceneSlot.h"
+
+namespace velmora {
+
+class IslandSceneActions {
+public:
+    virtual ~IslandSceneActions();
+
+    // The scouting sweep: crew walk to the record's building and carry the container's goods
+    // aboard one unit per trip.
+    virtual void GatherResourcesExploreIsland(int32_t islandTileIndex, int32_t shipIndex,
+                                              ResourceContainer preDefinedResources) = 0;
+    // Sailors walk from the docked ship to the first drawn building with this key, 0.2 s apart.
+    virtual void SendWorkers(const std::string& buildingKey, int32_t count) = 0;
+
+    static IslandSceneActions* Active() { return SceneSlot<IslandSceneActions>::Get(); }
+    static void SetActive(IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Set(scene); }
+    static void ClearActive(const IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Clear(scene); }
+};
+
+}  // namespace velmora
