@@ -26,6 +26,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
@@ -139,6 +140,7 @@ void RegisterScenes() {
     engine::RenderShowcase::Register();
     engine::UiShowcase::Register();
     velmora::MenuShowcase::Register();
+    velmora::HudShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the

@@ -28,6 +28,9 @@ public:
                                  ShipData::ModuleUseResponse toolUse) = 0;
     // Sailors walk from the docked ship to the first drawn building with this key, 0.2 s apart.
     virtual void SendWorkers(const std::string& buildingKey, int32_t count) = 0;
+    // Story scenes of scripted quests: a step done, and the quest over (after the panel closed).
+    virtual void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) = 0;
+    virtual void OnQuestOverProcessor(const std::string& specialIndex) = 0;
 
     static IslandSceneActions* Active() { return SceneSlot<IslandSceneActions>::Get(); }
     static void SetActive(IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Set(scene); }

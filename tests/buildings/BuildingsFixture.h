@@ -71,10 +71,13 @@ public:
         gatherings.push_back({tile, ship, good, trips, least, most, toolUse});
     }
     void SendWorkers(const std::string& key, int32_t count) override { workers.emplace_back(key, count); }
+    void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
+    void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
 
     std::vector<Sweep> sweeps;
     std::vector<Gathering> gatherings;
     std::vector<std::pair<std::string, int32_t>> workers;
+    std::vector<std::string> stories;
 };
 
 }  // namespace velmora::testing

@@ -129,7 +129,7 @@ TEST_F(EffectDirectorTest, HintTakesItsPanelsSizeAndSitsBesideItsButton) {
     engine::GameObject* hint = director->ShowHint(director->errorHint, button, {at.x, at.y}, "H", "T", true, {1, 0},
                                                   button, {0.5f, 1.5f}, false, 1.f, false);
     auto* rect = dynamic_cast<engine::RectTransform*>(hint->GetTransform());
-    EXPECT_EQ(rect->Size(), (engine::Vector2{360, 130}));
+    EXPECT_EQ(rect->Size(), (engine::Vector2{360, 150}));
     EXPECT_EQ(rect->Pivot(), (engine::Vector2{1, 0}));
     EXPECT_NEAR(rect->AnchoredPosition().x, 32.f, 0.01f);
     EXPECT_NEAR(rect->AnchoredPosition().y, 96.f, 0.01f);

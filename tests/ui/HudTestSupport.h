@@ -31,7 +31,7 @@ protected:
         host = std::make_unique<engine::HeadlessHost>(kFrame);
         engine::Random::Seed(7);
         engine::Canvas::SetScreenSize({1920, 1080});
-        velmora::EffectSounds::play = [this](const std::string& name, float, float) { sounds.push_back(name); };
+        velmora::EffectSounds::play = [this](const std::string& name, float) { sounds.push_back(name); };
         engine::SceneManager::RegisterScene(kScene, [this] {
             canvas = engine::Canvas::CreateRoot("Canvas");
             director = velmora::EffectLayout::Build(canvas->GetGameObject());

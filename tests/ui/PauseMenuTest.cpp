@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Image.h"
 #include "tests/ui/PanelTestSupport.h"
 #include "ui/Fader.h"
 #include "ui/LoadingIndicator.h"
+#include "ui/GamepadMultiRowMenu.h"
 #include "ui/PauseMenu.h"
 
 namespace {
@@ -67,6 +69,26 @@ TEST_F(PauseMenuTest, QuitSavesOnceAndFadesToBlackWhilePausedBeforeLeaving) {
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     ASSERT_NE(velmora::Fader::existingInstance(), nullptr);
     EXPECT_FLOAT_EQ(velmora::Fader::existingInstance()->FaderImage()->Alpha(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseMenuTest, ThePointerMovesTheCursorAndAClickContinues) {
+    pause->Show();
+    Seconds(0.5f);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Hover("Canvas/PauseMenu/Panel/Quit"));
+    host->Step(1);
+    EXPECT_EQ(pause->menu->GetYIndex(), 2);
+    EXPECT_EQ(saves, 0) << "hovering does not press";
+    ASSERT_TRUE(ui.Click("Canvas/PauseMenu/Panel/Continue"));
+    EXPECT_EQ(pause->menu->GetYIndex(), 0);
+    Seconds(0.5f);
+    EXPECT_FALSE(manager->hasMenuOpen());
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(saves, 0);
 }
 
 }  // namespace

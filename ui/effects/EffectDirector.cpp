@@ -33,8 +33,6 @@ engine::RectTransform* RectOf(engine::GameObject* object) {
     return object ? dynamic_cast<engine::RectTransform*>(object->GetTransform()) : nullptr;
 }
 
-float ArrivalPitch() { return engine::Random::Range(0.95f, 1.05f); }
-
 }  // namespace
 
 void EffectDirector::Awake() { activeDirector = this; }
@@ -169,7 +167,7 @@ void EffectDirector::FlyToJournal(engine::GameObject* copy, engine::Vector3 canv
     if (rect) sequence.Append(engine::UiTween::Scale(*rect, 0.f, 0.75f));
     engine::Handle<engine::GameObject> handle(copy);
     sequence.AppendCallback([handle] {
-        EffectSounds::Play("successSound", ArrivalPitch(), 1.f);
+        EffectSounds::Play("successSound", 0.95f, 1.05f, 1.f);
         if (handle) VelmoraPoolManager::Return(handle.Get());
     });
     sequence.SetTarget(copy->GetTransform()).SetLifetime(copy->Lifetime());
@@ -206,7 +204,7 @@ void EffectDirector::LandPiece(engine::GameObject* copy, engine::GameObject* tar
     if (target) {
         if (auto* ping = target->GetComponent<ScalePing>()) ping->Ping(pingTime, pingScale);
     }
-    EffectSounds::Play(sound, ArrivalPitch(), 0.5f);
+    EffectSounds::Play(sound, 0.95f, 1.05f, 0.5f);
     engine::Vector3 at = copy->GetTransform()->Position();
     VelmoraPoolManager::Return(copy);
     CreateFireworkBurstUI(uiBurstParticleSmall, 0.5f, 10, uiEffectHolder ? uiEffectHolder->GetGameObject() : nullptr,

@@ -1,8 +1,8 @@
 #pragma once
-// The sounds effects ask for, by their names in the game's sound holder ("successSound",
-// "coinParticleCollisionSound", "gainSound", "eatSound", "questDone"). The audio player wires the
-// hook when it starts; until then (and in tests) effects are silent, and a test can record what
-// was asked for.
+// The sounds effects ask for, by their names in the scene's sound holder ("successSound",
+// "coinParticleCollisionSound", "gainSound", "eatSound", "questDone"), played through the music
+// handler with a random pitch in the range given, restarted, with a fade time of 0.1 s. Tests
+// set the hook to record what was asked for instead.
 #include <functional>
 #include <string>
 
@@ -10,12 +10,10 @@ namespace velmora {
 
 class EffectSounds {
 public:
-    // name, pitch, volume; restarted with a fade time of 0.1 s.
-    static inline std::function<void(const std::string& name, float pitch, float volume)> play;
+    static inline std::function<void(const std::string& name, float volume)> play;
 
-    static void Play(const std::string& name, float pitch, float volume) {
-        if (play && !name.empty()) play(name, pitch, volume);
-    }
+    // Nothing plays for an empty name, a name the holder lacks, or without holder and handler.
+    static void Play(const std::string& name, float lowPitch, float highPitch, float volume);
 };
 
 }  // namespace velmora

@@ -37,7 +37,7 @@ void FeedingApple::Update() {
         onArrived = nullptr;
         if (arrived) arrived();
         VelmoraPoolManager::Return(GetGameObject());
-        EffectSounds::Play(rewardClip.empty() ? std::string("eatSound") : rewardClip, 1.f, 1.f);
+        EffectSounds::Play(rewardClip.empty() ? std::string("eatSound") : rewardClip, 1.f, 1.f, 1.f);
     }
 }
 

@@ -67,15 +67,15 @@ engine::GameObject* Hint(const std::string& name, engine::Transform* parent, boo
     panel->SetSizeDelta({0, 0});
     panel->SetAnchors({0, 0}, {0, 0});
     panel->SetPivot({0, 0});
-    panel->SetSizeDelta({360, slider ? 170.f : 130.f});
+    panel->SetSizeDelta({360, slider ? 190.f : 150.f});
     HudStyle::Panel(panel->GetGameObject());
     hint->headerLabel = HudStyle::Text(panel->GetGameObject(), "Header", {16, -12}, {328, 36}, 26, true);
-    hint->textLabel = HudStyle::Text(panel->GetGameObject(), "Text", {16, -50}, {328, 72}, 20, false);
+    hint->textLabel = HudStyle::Text(panel->GetGameObject(), "Text", {16, -50}, {328, 92}, 20, false);
     if (slider) {
         engine::RectTransform* bar = engine::RectTransform::Create("Quantity", panel->GetGameObject());
         bar->SetAnchors({0, 1}, {0, 1});
         bar->SetPivot({0, 1});
-        bar->SetAnchoredPosition({16, -128});
+        bar->SetAnchoredPosition({16, -148});
         bar->SetSizeDelta({328, 24});
         bar->GetGameObject()->AddComponent<engine::Image>()->SetSprite(engine::SpriteRegistry::Find("ui/frame_light_b8"));
         hint->quantitySlider = bar->GetGameObject();

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameSession.h"
+#include "core/Mail.h"
+#include "core/TranslationHandler.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/core/BusRecorder.h"
+#include "tests/ui/HudTestSupport.h"
+#include "tests/world/GoalFixtures.h"
+#include "ui/GamepadMultiRowMenu.h"
+#include "ui/MenuManager.h"
+#include "ui/hud/QuestDataDisplay.h"
+#include "ui/journal/JournalRow.h"
+#include "ui/journal/QuestList.h"
+#include "ui/layout/JournalLayout.h"
+#include "ui/layout/MenuLayouts.h"
+#include "world/ActiveSession.h"
+#include "world/goals/GatherGoldWincondition.h"
+#include "world/goals/MultipleConditions.h"
+#include "world/quests/TravelQuest.h"
+
+using namespace velmora;
+using Mode = QuestList::Mode;
+
+namespace {
+
+class QuestListTest : public hudtest::HudTest {
+protected:
+    void SetUp() override {
+        velmora::testing::LoadGoalTestTexts();
+        session = velmora::testing::SessionWithGoal(std::make_unique<GatherGoldWincondition>(1000, true), &map);
+        ActiveSession::Set(session.get());
+        hudtest::HudTest::SetUp();
+    }
+    void TearDown() override {
+        hudtest::HudTest::TearDown();
+        ActiveSession::Set(nullptr);
+    }
+    void BuildScene() override {
+        MenuLayouts::BuildMenuManager();
+        journal = JournalLayout::Build(canvas->GetGameObject());
+    }
+    void AddQuest(int gold) { ASSERT_TRUE(session->AddQuest(std::make_unique<QuestGenerator::TravelQuest>(0, 0, 1, 0, gold, 5, 1))); }
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (JournalRow* row : journal->Rows()) out.push_back(row->label->Text());
+        return out;
+    }
+    static engine::Vector2 At(JournalRow* row) {
+        return dynamic_cast<engine::RectTransform*>(row->GetTransform())->AnchoredPosition();
+    }
+    bool Open() const { return MenuManager::currentManager()->isOpen(journal->menu); }
+
+    std::unique_ptr<GameSession> session;
+    velmora::testing::GoalTestMap* map = nullptr;
+    QuestList* journal = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QuestListTest, QuestRowsFollowTheSessionWithACloseRowLast) {
+    AddQuest(100);
+    AddQuest(200);
+    journal->Show();
+    host->StepSeconds(0.5f);
+    const std::string cancel = TranslationHandler::Translate("cancel_interaction");
+    ASSERT_EQ(journal->Rows().size(), 3u);
+    EXPECT_EQ(Texts().back(), cancel);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(At(journal->Rows()[i]), (engine::Vector2{0.f, -100.f - 50.f * static_cast<float>(i)}));
+
+    journal->Rows()[1]->Press();
+    EXPECT_EQ(journal->questInfo->reward->Text(), "200");
+
+    AddQuest(300);
+    journal->Refresh(-1, -1);
+    EXPECT_EQ(journal->Rows().size(), 4u);
+    session->RemoveQuest(session->questList.front().get());
+    journal->Refresh(-1, -1);
+    EXPECT_EQ(journal->Rows().size(), 3u);
+    // Rows go back to the pool and come out again: no more copies than rows ever shown.
+    EXPECT_GE(Idle(journal->rowTemplate), 1u);
+}
+
+TEST_F(QuestListTest, WithNoQuestsOnlyTheCloseRowShowsAndPressingItClosesTheJournal) {
+    journal->Show();
+    host->StepSeconds(0.5f);
+    ASSERT_EQ(journal->Rows().size(), 1u);
+    EXPECT_TRUE(Open());
+    journal->Rows()[0]->Press();
+    host->StepSeconds(0.5f);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(QuestListTest, TabsCycleBothWays) {
+    journal->SetMode(Mode::Quests);
+    journal->MoveGameModeUp();
+    EXPECT_EQ(journal->currentMode, Mode::Notes);
+    journal->MoveGameModeDown();
+    EXPECT_EQ(journal->currentMode, Mode::Quests);
+    journal->MoveGameModeDown();
+    EXPECT_EQ(journal->currentMode, Mode::GameGoals);
+}
+
+TEST_F(QuestListTest, OnlyReadLettersAreListedFourToARow) {
+    for (int i = 0; i < 6; ++i) {
+        auto mail = std::make_unique<Mail>(0);
+        mail->wasRead = i != 2;  // the third letter is still unread
+        session->playerMail.push_back(std::move(mail));
+    }
+    journal->SetMode(Mode::Letters);
+    ASSERT_EQ(journal->Rows().size(), 6u);  // five read letters and the close button
+    EXPECT_EQ(At(journal->Rows()[3]), (engine::Vector2{242, -40}));
+    EXPECT_EQ(At(journal->Rows()[4]), (engine::Vector2{50, -104}));  // the fifth starts row two
+    journal->Rows()[4]->Hover();
+    EXPECT_TRUE(journal->plainInfo->IsActiveSelf());
+    EXPECT_EQ(journal->plainInfoText->Text(), TranslationHandler::Translate(Mail::GetLetter(0)->text_key));
+}
+
+TEST_F(QuestListTest, GoalTabListsRevealedGoalsAndStrikesThroughFinishedOnes) {
+    map->goal = std::make_unique<MultipleConditions>(4);
+    std::vector<Wincondition*> goals = session->GetWinconditionList();
+    ASSERT_GE(goals.size(), 3u);
+    for (Wincondition* g : goals) g->revealed = false;
+    goals[0]->revealed = true;
+    goals[0]->triggered = true;
+    goals[2]->revealed = true;
+    journal->SetMode(Mode::GameGoals);
+    std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "<s>" + goals[0]->GetName() + "</s>");
+    EXPECT_EQ(texts[1], goals[2]->GetName());
+
+    velmora::testing::BusRecorder objectives({GameSession::OBJECTIVES_CHANNEL});
+    journal->Rows()[1]->Press();
+    EXPECT_EQ(static_cast<MultipleConditions&>(*map->goal).currentlySelectedConditionIndex, 2);
+    EXPECT_EQ(objectives.Count(GameSession::OBJECTIVES_REFRESH_KEY), 1);
+}
+
+TEST_F(QuestListTest, SpecialItemsShowTheirTextOnlyWhenOwned) {
+    session->AddFlag("SB");
+    journal->SetMode(Mode::SpecialItems);
+    EXPECT_EQ(journal->Rows().size(), 12u);  // eleven items and the close button
+    journal->Refresh(0, 1);
+    EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("SB"));
+    journal->Refresh(0, 0);
+    EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("special_item_unknown"));
+}
