@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/effects/ScalePing.h"
+#include "ui/hud/CostLineItem.h"
 #include "ui/hud/FuelInfoDisplay.h"
 #include "ui/hud/ObjectiveInfoDisplay.h"
 #include "ui/hud/ResourceInfoDisplay.h"
@@ -55,6 +56,18 @@ engine::GameObject* Badge(engine::GameObject* parent, const std::string& name, e
 }
 
 }  // namespace
+
+engine::Prefab HudLayout::CostLineTemplate() {
+    return engine::Prefab::Register("hud/cost_line", [](engine::Transform* parent) {
+        engine::RectTransform* rect = engine::RectTransform::Create("CostLine", parent);
+        rect->SetSizeDelta({130, 32});
+        auto* line = rect->GetGameObject()->AddComponent<CostLineItem>();
+        line->icon = Icon(rect->GetGameObject(), "Icon", "hud/coin", {0, 0}, 32);
+        line->label = HudStyle::Text(rect->GetGameObject(), "Text", {38, 0}, {92, 32}, 20, true);
+        line->label->SetAlignment(engine::UiAlignment::MiddleLeft);
+        return rect->GetGameObject();
+    });
+}
 
 HudLayout::Parts HudLayout::Build(engine::GameObject* canvasRoot) {
     Parts parts;

@@ -1,6 +1,8 @@
 #pragma once
 // The look of the always-visible HUD: the gold and ticket counters, the fuel gauge with the week
 // picture, the week clock, the objective line and the badges of spare skill points and caravans.
+#include "engine/scene/Prefab.h"
+
 namespace engine {
 class GameObject;
 }
@@ -27,6 +29,8 @@ public:
     };
     // Builds the HUD under "Hud" on the canvas root, pinned to the upper-left corner.
     static Parts Build(engine::GameObject* canvasRoot);
+    // The pooled line of the production and cost panels: an icon and a label, 130 x 32.
+    static engine::Prefab CostLineTemplate();
 };
 
 }  // namespace velmora

@@ -1,0 +1,40 @@
+#pragma once
+// The giants: they decode the scrolls found on the voyage for gems, which shows each scroll's
+// tune on the note sheet, and they teach the captain what experience has earned.
+#include <optional>
+#include <vector>
+
+#include "buildings/BuildingProcessor.h"
+#include "buildings/processors/StorySceneActions.h"
+#include "core/ResourceCostHint.h"
+
+namespace velmora {
+
+class GiantProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
+public:
+    using CostList = std::vector<ResourceCostHint::ResourceCostRecord>;
+    using Tune = StorySceneActions::NOTE_SEQUENCE_TYPE;
+
+    static const CostList DECODE_COSTS_A;
+    static const CostList DECODE_COSTS_B;
+    static const CostList DECODE_COSTS_C;
+
+    explicit GiantProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+
+    BuildingOptionList getBuildingOptions() override;
+    // The card templates are not in the game yet: no card.
+    engine::GameObject* getDescriptor() override { return nullptr; }
+
+    void DecodeNextScroll();
+
+    // The scroll the last listing offered to decode.
+    std::optional<Tune> nt;
+    const CostList* CHOSEN_COSTS = nullptr;
+
+private:
+    // The decoded flag and the sheet of the chosen scroll.
+    const char* chosenFlag_ = nullptr;
+    StorySceneActions::NoteSheet chosenSheet_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,38 @@
+#pragma once
+// The old lighthouse: restored in five paid steps toward the lighthouse goal. Each step is paid
+// in goods from the ship's hold; the goal itself advances only through the "buildprogress"
+// message, which the objective tracker applies, so the tower and the goal never disagree.
+#include <optional>
+#include <vector>
+
+#include "buildings/BuildingProcessor.h"
+#include "core/ResourceCostHint.h"
+
+namespace velmora {
+
+class BuildLighthouseWincondition;
+
+class LighthouseProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
+public:
+    using CostList = std::vector<ResourceCostHint::ResourceCostRecord>;
+
+    explicit LighthouseProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+
+    BuildingOptionList getBuildingOptions() override;
+    // The card templates are not in the game yet: no card.
+    engine::GameObject* getDescriptor() override { return nullptr; }
+
+    // What the step costs; none past the last step.
+    static std::optional<CostList> getStepCosts(int32_t step);
+    // The costs the card lists: the next step's while one remains, none otherwise.
+    static std::optional<CostList> CardCosts();
+
+    void UpgradeLighthouse();
+    void ShowLighthouseCostTooltip();
+    void Upgrade();
+
+private:
+    static BuildLighthouseWincondition* Goal();
+};
+
+}  // namespace velmora

@@ -1,0 +1,7 @@
+#include "buildings/processors/StorySceneActions.h"
+
+namespace velmora {
+
+StorySceneActions::~StorySceneActions() = default;
+
+}  // namespace velmora
