@@ -210,6 +210,23 @@ TEST_F(PostOfficeTest, StoryRowsFollowTheFlags) {
     EXPECT_EQ(Row(Rows(office), "quest_16_name_menu"), nullptr);
 }
 
+TEST_F(PostOfficeTest, LastStatueQuestWaitsForAllThreeStatuesAndAnUnseenMusician) {
+    Campaign();
+    IslandMapStruct& rest = Island("Musician's Rest", {300.f, 300.f});
+    Building(rest, "velmora_griette_musician");
+    session.AddFlag("G1");
+    session.AddFlag("G2");
+    EXPECT_EQ(Row(Rows(office), "new_island_discovery_quest_name"), nullptr) << "two statues only";
+    session.AddFlag("G3");
+    const List list = Rows(office);
+    ASSERT_NE(Row(list, "new_island_discovery_quest_name"), nullptr);
+    Must(list, "new_island_discovery_quest_name").hoverCallback();
+    EXPECT_EQ(panel.characters.back(),
+              (std::pair<std::string, std::string>{"uncle", "new_island_quest_menu_intro"}));
+    rest.visited = true;
+    EXPECT_FALSE(PostOfficeProcessor::GrietteVisitQuestAvailable(session)) << "already found";
+}
+
 TEST_F(PostOfficeTest, FirstSeedSetsItsFlagThenShowsTheDialogueAndTheSeed) {
     Campaign();
     EXPECT_EQ(Row(Rows(office), "seed1_delivery"), nullptr);
