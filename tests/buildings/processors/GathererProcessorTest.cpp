@@ -1,7 +1,7 @@
 // Built gatherers: their menu is the production-limit slider of their one good.
 #include <gtest/gtest.h>
 
-#include "tests/buildings/processors/ProcessorsFixture.h"
+#include "tests/buildings/processors/GatherWorkFixture.h"
 #include "world/records/AppleGathererTileStruct.h"
 #include "world/records/GemQuarryTileStruct.h"
 #include "world/records/IronQuarryTileStruct.h"
@@ -15,7 +15,7 @@
 namespace velmora::testing {
 namespace {
 
-using GathererTest = ProcessorTest;
+using GathererTest = GatherWorkProcessorTest;
 
 TEST_F(GathererTest, EachGathererOffersOnlyTheSliderOfItsGood) {
     const std::pair<const char*, const char*> cases[] = {

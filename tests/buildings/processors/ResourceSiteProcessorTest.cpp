@@ -9,7 +9,7 @@
 #include "buildings/processors/ResourceSiteProcessor.h"
 #include "core/GameSkills.h"
 #include "engine/platform/Random.h"
-#include "tests/buildings/processors/ProcessorsFixture.h"
+#include "tests/buildings/processors/GatherWorkFixture.h"
 
 namespace velmora::testing {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using Icon = BuildingProcessor::BuildingOption::ICON_TYPE;
 using Addon = ShipData::SHIP_ADDON;
 
-class ResourceSiteTest : public ProcessorTest {
+class ResourceSiteTest : public GatherWorkProcessorTest {
 protected:
     IslandTileStruct& Site(const char* key, bool scouted) {
         IslandTileStruct& record = Building(*island, key);

@@ -4,7 +4,7 @@
 
 #include "buildings/processors/AlchemistProcessor.h"
 #include "buildings/processors/ForgeProcessor.h"
-#include "tests/buildings/processors/ProcessorsFixture.h"
+#include "tests/buildings/processors/GatherWorkFixture.h"
 
 namespace velmora::testing {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Icon = BuildingProcessor::BuildingOption::ICON_TYPE;
 
 
-class WorkshopTest : public ProcessorTest {
+class WorkshopTest : public GatherWorkProcessorTest {
 protected:
     template <class T>
     T& Workshop(const char* key, int32_t level) {

@@ -15,13 +15,13 @@
 
 namespace velmora::testing {
 
-class ProcessorTest : public QuestTest {
+class GatherWorkProcessorTest : public QuestTest {
 protected:
     using Option = BuildingProcessor::BuildingOption;
     using Icon = Option::ICON_TYPE;
     using Addon = ShipData::SHIP_ADDON;
 
-    ProcessorTest() {
+    GatherWorkProcessorTest() {
         const auto file = std::filesystem::path(std::getenv("VELMORA_DATA_DIR")) / "processor-texts.xml";
         std::ofstream(file) << "<lang>"
                                "<line key=\"module_missing\">Needs {0}</line>"
