@@ -6,12 +6,11 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/processors/EverydayRows.h"
+#include "buildings/processors/StorySceneActions.h"
 #include "core/AchievementWrapper.h"
 #include "core/GameSession.h"
 #include "core/ObserverEngine.h"
 #include "core/TranslationHandler.h"
-#include "ui/MusicHandler.h"
-#include "ui/MusicHolder.h"
 #include "world/ActiveSession.h"
 #include "world/goals/MajorGameEvents.h"
 
@@ -121,10 +120,9 @@ void FuelDepotProcessor::DeclareBankrupcy() {
 }
 
 void FuelDepotProcessor::PlayRechargeAnim(int32_t particleAmount) {
-    (void)particleAmount;  // the flying icons belong to the island scene
-    MusicHandler* player = MusicHandler::currentHandler();
-    MusicHolder* clips = MusicHolder::instance();
-    if (player && clips && clips->chargeUpSound) player->PlayAudio(clips->chargeUpSound, 0.95f, 1.05f, 0.25f);
+    // The scene plays the charge-up sound and flies the fuel icons; it sets their number itself.
+    (void)particleAmount;
+    if (StorySceneActions* scene = StorySceneActions::Active()) scene->PlayRefuelEffect("velmora_fueldepot");
 }
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/processors/EverydayRows.h"
+#include "buildings/processors/StorySceneActions.h"
+#include "world/records/StorageTileStruct.h"
 
 namespace velmora {
 
@@ -19,7 +21,12 @@ BuildingProcessor::BuildingOptionList StorageProcessor::getBuildingOptions() {
     return list;
 }
 
-// The storage exchange opens from the island scene once the panel is gone.
-void StorageProcessor::StartExchange() { EverydayRows::CloseThen(nullptr); }
+void StorageProcessor::StartExchange() {
+    auto* storage = dynamic_cast<StorageTileStruct*>(tile);
+    EverydayRows::CloseThen([storage] {
+        StorySceneActions* scene = StorySceneActions::Active();
+        if (storage && scene) scene->OpenStorage(storage->inventory, 0);
+    });
+}
 
 }  // namespace velmora

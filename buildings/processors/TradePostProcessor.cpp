@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/processors/EverydayRows.h"
+#include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Log.h"
@@ -71,6 +72,8 @@ void TradePostProcessor::ConfirmReduceTax() {
         Rows::PlayPurchaseSound();
         ResourceCostHint::Purchase(price, session->resources, ship->mainShipContainer);
         ++record->discountLevel;
+    } else if (StorySceneActions* scene = StorySceneActions::Active()) {
+        scene->ShowNotice(TranslationHandler::Translate("cant_afford_trade_post_upgrade"));
     } else if (ToastPanel* notice = ToastPanel::activeToastPanel()) {
         notice->Show(TranslationHandler::Translate("cant_afford_trade_post_upgrade"), false, false);
     }
@@ -79,8 +82,12 @@ void TradePostProcessor::ConfirmReduceTax() {
 
 void TradePostProcessor::ReduceTaxRateHint() {
     const int32_t level = post() ? post()->discountLevel : 0;
-    ExplainAction(Rows::Text("tax_hint", {std::to_string(level + 1)}),
-                  Rows::Text("reduce_tax_by", {std::to_string(15 * level + 15)}));
+    const std::string header = Rows::Text("tax_hint", {std::to_string(level + 1)});
+    const std::string text = Rows::Text("reduce_tax_by", {std::to_string(15 * level + 15)});
+    if (StorySceneActions* scene = StorySceneActions::Active())
+        scene->ShowCostHint(header, text, getUpgradeCost());
+    else
+        ExplainAction(header, text);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "buildings/processors/FuelDepotProcessor.h"
 
 #include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/processors/StoryFixture.h"
 #include "world/goals/MajorGameEvents.h"
 
 namespace velmora::testing {
@@ -81,6 +82,17 @@ TEST_F(FuelDepotProcessorTest, RefuelRowsChargeAndFill) {
         EXPECT_EQ(panel.closes, closes + 1);
         EXPECT_FALSE(panel.pendingClose) << "refuelling closes without a callback";
     }
+}
+
+TEST_F(FuelDepotProcessorTest, OnlyAPaidRefuelPlaysTheEffect) {
+    FakeStoryScene story;
+    FuelDepotProcessor processor(&Depot(3));
+    Missing(5.f);
+    SetGold(12);  // between half and full price: the full row does nothing
+    Click(processor.getBuildingOptions(), "action_refuel:15");
+    EXPECT_TRUE(story.refuelEffects.empty());
+    Click(processor.getBuildingOptions(), "action_refuel_half:8");
+    EXPECT_EQ(story.refuelEffects, std::vector<std::string>{"velmora_fueldepot"});
 }
 
 TEST_F(FuelDepotProcessorTest, SpendingAllGoldNeverPaysOutWhenGoldIsNegative) {

@@ -4,6 +4,7 @@
 #include "buildings/processors/TradePostProcessor.h"
 
 #include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/processors/StoryFixture.h"
 #include "world/records/ShippingOfficeTileStruct.h"
 
 namespace velmora::testing {
@@ -93,6 +94,31 @@ TEST_F(TradeBuildingsTest, HandOverRowsCloseThePanel) {
         Click(list, caption);
         EXPECT_EQ(panel.closes, closes + 1) << caption;
     }
+}
+
+TEST_F(TradeBuildingsTest, SceneGetsTheStorageTheTaxHintAndTheShortfallNotice) {
+    FakeStoryScene story;
+    StorageTileStruct& store = AddStorage(island);
+    StorageProcessor storage(&store);
+    Click(storage.getBuildingOptions(), "start_item_exchange");
+    EXPECT_TRUE(story.storages.empty()) << "the exchange waits for the panel";
+    panel.FinishClosing();
+    ASSERT_EQ(story.storages.size(), 1u);
+    EXPECT_EQ(story.storages[0].first, &store.inventory);
+    EXPECT_EQ(story.storages[0].second, 0);
+
+    TradePostTileStruct& post = Post();
+    post.discountLevel = 1;
+    TradePostProcessor processor(&post);
+    Find(processor.getBuildingOptions(), "reduce_trade_post_tax")->hoverCallback();
+    ASSERT_EQ(story.hints.size(), 1u);
+    EXPECT_EQ(story.hints[0].header, "tax_hint:2");
+    EXPECT_EQ(story.hints[0].text, "reduce_tax_by:30");
+    EXPECT_EQ(story.hints[0].costs, processor.getUpgradeCost());
+    SetTickets(5);
+    processor.ConfirmReduceTax();
+    EXPECT_EQ(story.notices, std::vector<std::string>{"cant_afford_trade_post_upgrade"});
+    EXPECT_EQ(post.discountLevel, 1);
 }
 
 TEST_F(TradeBuildingsTest, CaravanOfficeListsCaravansOnlyWithShipsAssigned) {
