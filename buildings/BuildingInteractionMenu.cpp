@@ -358,6 +358,13 @@ void BuildingInteractionMenu::ShowCostHint(const std::string& title, const std::
                        menuContainer.Get(), {0.5f, 0.f}, false, 1.f, false);
 }
 
+void BuildingInteractionMenu::ShowCostHint(const std::string& header, const std::string& title,
+                                           const std::string& text,
+                                           std::span<const ResourceCostHint::ResourceCostRecord> costs) {
+    // The hint shows one header: the building's name when the hint has no title of its own.
+    ShowCostHint(title.empty() ? header : title, text, {costs.begin(), costs.end()});
+}
+
 // ---- crew ----
 
 void BuildingInteractionMenu::SendOneWorker() {

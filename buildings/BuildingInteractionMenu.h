@@ -66,7 +66,9 @@ public:
     void ShowDemolishTooltip();
     void ShowQuestInfo(QuestGenerator::Quest* activeQuest);
     void CompleteQuestPart(QuestGenerator::Quest* activeQuest);
-    void CompleteQuest(QuestGenerator::Quest* activeQuest);
+    void CompleteQuest(QuestGenerator::Quest* activeQuest) override;
+    void ShowCostHint(const std::string& header, const std::string& title, const std::string& text,
+                      std::span<const ResourceCostHint::ResourceCostRecord> costs) override;
 
     // Set by the layout.
     engine::Prefab buttonRowTemplate;

@@ -3,13 +3,20 @@
 // scene side of their actions. The island scene's root implements it and installs itself while
 // it is loaded; processors find nothing (and do nothing) outside the island scene.
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/ResourceContainer.h"
+#include "core/ShipData.h"
+#include "core/Util.h"
+#include "world/quests/Quest.h"
 
 #include "buildings/SceneSlot.h"
 
 namespace velmora {
+
+class Mail;
 
 class IslandSceneActions {
 public:
@@ -24,6 +31,28 @@ public:
     // Story scenes of scripted quests: a step done, and the quest over (after the panel closed).
     virtual void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) = 0;
     virtual void OnQuestOverProcessor(const std::string& specialIndex) = 0;
+
+    // Shipyards, guild and post office.
+    // The ship purchase menu for the player ship, selling the ships of the shop record.
+    virtual void OpenShipStore(int32_t shopTileId) = 0;
+    // The module menu for the player ship, fitting the listed kinds (NONE first).
+    virtual void OpenShipUpgrade(int32_t workshopTileId, const std::vector<ShipData::SHIP_ADDON>& modules) = 0;
+    // The donation screen: goods moved into the container are given away.
+    virtual void OpenDonation(ResourceContainer container, int32_t mode) = 0;
+    // The quest offer window. The caller keeps the quest alive until the window closes; accept
+    // hands it to the session and says whether that worked.
+    virtual void OfferQuest(const QuestGenerator::Quest& quest, std::function<bool()> accept) = 0;
+    // Opens a letter in the letter popup and marks it read.
+    virtual void ReceiveMail(const Mail& mail) = 0;
+    // The tutorial dialogue with a portrait; onClose runs once it is dismissed.
+    virtual void ShowTutorialDialog(const std::string& characterKey, const std::string& header,
+                                    const std::string& text, const std::string& button,
+                                    Util::VoidCallback onClose) = 0;
+    // The popup showing an item the player has just been given.
+    virtual void ShowItemGained(const std::string& pictureKey) = 0;
+    // Switches the story workshop's scene display to its built look; false (logged by the scene)
+    // when the display lacks its workshop component.
+    virtual bool MarkOraWorkshopBuilt(int32_t workshopTileId) = 0;
 
     static IslandSceneActions* Active() { return SceneSlot<IslandSceneActions>::Get(); }
     static void SetActive(IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Set(scene); }

@@ -4,6 +4,8 @@
 // little effects of free refuelling. The island scene's root implements it and installs itself
 // while it is loaded; outside the island scene processors find nothing and skip the scene side.
 #include <cstdint>
+#include <map>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <span>
@@ -20,6 +22,7 @@
 namespace velmora {
 
 class IslandTileStruct;
+class ShipData;
 
 class StorySceneActions {
 public:
@@ -105,6 +108,20 @@ public:
     virtual void RestoreGarden(int32_t stage) = 0;
     // The garden's final song.
     virtual void PlayBotanicalNotes() = 0;
+
+    // The purchase screen of a building's own stock, priced by the table.
+    virtual void OpenPurchase(int32_t tileId, int32_t mode,
+                              const std::map<std::string, std::vector<ResourceCostHint::ResourceCostRecord>>& prices,
+                              ResourceContainer& stock) = 0;
+    // A yes/no question; onYes runs only on yes. Keys are translated by the dialog.
+    virtual void AskYesNo(const std::string& text, const std::string& yesKey, const std::string& noKey,
+                          Util::VoidCallback onYes) = 0;
+    // The choice of keeping or selling the old ship once a new one is bought, with the office
+    // the kept ship would go to; the island scene reloads afterwards.
+    virtual void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
+                                   IslandTileStruct& office) = 0;
+    // Reloads the island scene, for a new player ship.
+    virtual void ReloadIsland() = 0;
 
     static StorySceneActions* Active() { return SceneSlot<StorySceneActions>::Get(); }
     static void SetActive(StorySceneActions* scene) { SceneSlot<StorySceneActions>::Set(scene); }

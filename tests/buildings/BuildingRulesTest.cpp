@@ -292,10 +292,11 @@ public:
 
 TEST_F(BuildingRulesTest, FactoryBuildsRegisteredProcessorsAndWarnsForKeysWithoutOne) {
     IslandMapStruct& island = Here(Type::City);
-    IslandTileStruct& storage = Building(island, "velmora_storage");
-    IslandTileStruct& statue = Building(island, "velmora_griette_builder");
+    // Keys of our own: the game's keys have their real processors, which later tests rely on.
+    IslandTileStruct& storage = Building(island, "test_echo_storage");
+    IslandTileStruct& statue = Building(island, "test_echo_statue");
     {
-        const BuildingProcessorFactory::Registration reg{{"velmora_storage", "velmora_griette_builder"},
+        const BuildingProcessorFactory::Registration reg{{"test_echo_storage", "test_echo_statue"},
                                                          BuildingProcessorFactory::Make<EchoProcessor>};
         for (IslandTileStruct* record : {&storage, &statue}) {
             auto processor = BuildingProcessorFactory::GetTileProcessor(record);
@@ -303,12 +304,12 @@ TEST_F(BuildingRulesTest, FactoryBuildsRegisteredProcessorsAndWarnsForKeysWithou
             EXPECT_EQ(processor->getBuildingOptions().tile, record);
         }
     }
-    BuildingProcessorFactory::Unregister("velmora_storage");
-    BuildingProcessorFactory::Unregister("velmora_griette_builder");
+    BuildingProcessorFactory::Unregister("test_echo_storage");
+    BuildingProcessorFactory::Unregister("test_echo_statue");
 
     engine::LogCapture log;
     EXPECT_EQ(BuildingProcessorFactory::GetTileProcessor(&storage), nullptr);
-    EXPECT_EQ(log.Count("BuildingProcessorFactory.GetTileProcessor - No processor for velmora_storage"), 1);
+    EXPECT_EQ(log.Count("BuildingProcessorFactory.GetTileProcessor - No processor for test_echo_storage"), 1);
     EXPECT_EQ(BuildingProcessorFactory::GetTileProcessor(nullptr), nullptr);
 }
 

@@ -3,6 +3,8 @@
 // option panel and an island scene that record what processors ask of them.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,11 @@ public:
     void ShowExplanation(const std::string& title, const std::string& text) override {
         explanations.emplace_back(title, text);
     }
+    void ShowCostHint(const std::string& header, const std::string& title, const std::string& text,
+                      std::span<const ResourceCostHint::ResourceCostRecord> costs) override {
+        costHints.push_back({header, title, text, {costs.begin(), costs.end()}});
+    }
+    void CompleteQuest(QuestGenerator::Quest* quest) override { completedQuests.push_back(quest); }
     // The panel has slid away.
     void FinishClosing() {
         auto cb = std::move(pendingClose);
@@ -40,6 +47,12 @@ public:
     std::vector<BuildingProcessor::BuildingOptionList> refreshed;
     std::vector<std::pair<std::string, std::string>> characters;
     std::vector<std::pair<std::string, std::string>> explanations;
+    struct CostHint {
+        std::string header, title, text;
+        std::vector<ResourceCostHint::ResourceCostRecord> costs;
+    };
+    std::vector<CostHint> costHints;
+    std::vector<QuestGenerator::Quest*> completedQuests;
 };
 
 class FakeIslandScene : public IslandSceneActions {
@@ -58,12 +71,56 @@ public:
         sweeps.push_back({tile, ship, units});
     }
     void SendWorkers(const std::string& key, int32_t count) override { workers.emplace_back(key, count); }
+    void OpenShipStore(int32_t tile) override { shipStores.push_back(tile); }
+    void OpenShipUpgrade(int32_t tile, const std::vector<ShipData::SHIP_ADDON>& modules) override {
+        shipUpgrades.emplace_back(tile, modules);
+    }
+    void OpenDonation(ResourceContainer container, int32_t mode) override {
+        donations.push_back({container.CountFreeSlots(), container.IsEmpty(), mode});
+    }
+    void OfferQuest(const QuestGenerator::Quest& quest, std::function<bool()> accept) override {
+        offers.push_back({&quest, std::move(accept)});
+    }
+    void ReceiveMail(const Mail& mail) override { letters.push_back(&mail); }
+    void ShowTutorialDialog(const std::string& character, const std::string& header, const std::string& text,
+                            const std::string& button, Util::VoidCallback onClose) override {
+        dialogs.push_back({character, header, text, button});
+        dialogClose = std::move(onClose);
+    }
+    void ShowItemGained(const std::string& picture) override { itemsGained.push_back(picture); }
+    bool MarkOraWorkshopBuilt(int32_t tile) override {
+        workshopsBuilt.push_back(tile);
+        return workshopDisplayFound;
+    }
+
     void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
     void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
 
     std::vector<Sweep> sweeps;
     std::vector<std::pair<std::string, int32_t>> workers;
     std::vector<std::string> stories;
+    std::vector<int32_t> shipStores;
+    std::vector<std::pair<int32_t, std::vector<ShipData::SHIP_ADDON>>> shipUpgrades;
+    struct Donation {
+        int32_t freeSlots = 0;
+        bool empty = false;
+        int32_t mode = -1;
+    };
+    std::vector<Donation> donations;
+    struct Offer {
+        const QuestGenerator::Quest* quest = nullptr;
+        std::function<bool()> accept;
+    };
+    std::vector<Offer> offers;
+    std::vector<const Mail*> letters;
+    struct Dialog {
+        std::string character, header, text, button;
+    };
+    std::vector<Dialog> dialogs;
+    Util::VoidCallback dialogClose;
+    std::vector<std::string> itemsGained;
+    std::vector<int32_t> workshopsBuilt;
+    bool workshopDisplayFound = true;
 };
 
 }  // namespace velmora::testing

@@ -6,6 +6,7 @@
 
 #include "core/GameSession.h"
 #include "core/ResourceLoader.h"
+#include "core/TranslationHandler.h"
 #include "tests/core/BusRecorder.h"
 #include "tests/core/SessionFixtures.h"
 
@@ -14,6 +15,7 @@ using velmora::Mail;
 using velmora::ResourceHolder;
 using velmora::ResourceLoader;
 using velmora::SessionMap;
+using velmora::TranslationHandler;
 using velmora::SessionQuest;
 using velmora::ShipData;
 using velmora::testing::BusRecorder;
@@ -340,6 +342,8 @@ TEST_F(GameSessionTest, TutorialStepsAndTheirObjectives) {
 }
 
 TEST_F(GameSessionTest, CompleteQuestObjectiveNamesTheQuestsIsland) {
+    // The game's own English file, whichever table an earlier test left loaded under "en".
+    TranslationHandler::getInstance().SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
     Init();
     Map().islands[3] = {"Saltmarsh", 0.f, 0.f};
     session.AddQuest(Quest(14, 0, 3, 1));

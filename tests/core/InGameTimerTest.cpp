@@ -105,7 +105,9 @@ TEST(InGameTimerTest, WeekClockFillsAcrossTheWeek) {
 }
 
 TEST(InGameTimerTest, DayNamesAreTranslated) {
-    velmora::TranslationHandler::getInstance().SetLanguage("en");
+    // The game's own English file, whichever table an earlier test left loaded under "en".
+    velmora::TranslationHandler::getInstance().SetLanguage(
+        "en", velmora::TranslationHandler::ResourceFolder() / "language" / "en.xml");
     EXPECT_EQ(InGameTimer::GetDayName(0), "Monday");
     EXPECT_EQ(InGameTimer::GetDayName(4), "Friday");
     EXPECT_EQ(InGameTimer::GetDayName(7), "day_7");  // no such day: the key shows

@@ -41,6 +41,8 @@ class InfoPanelsTest : public hudtest::HudTest {};
 }  // namespace
 
 TEST_F(InfoPanelsTest, WaterTowerShowsWaterLeftOfTheMaximumAndThePerDayFigure) {
+    // The game's own English file, whichever table an earlier test left loaded under "en".
+    TranslationHandler::getInstance().SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
     WaterTowerTileStruct tower("water_tower", 1, 0);
     tower.waterLeft = 100;
     auto* display = canvas->GetGameObject()->AddComponent<WaterTowerInfoDisplay>();

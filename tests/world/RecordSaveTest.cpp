@@ -476,10 +476,13 @@ TEST(RecordFactoryTest, RegisteredKindsLoadIntoTheirClassOthersArePlain) {
     engine::BinaryWriter w;
     WriteBase(w, "velmora_wisemen", CURRENT);
     w.WriteInt32(9999);
-    EXPECT_FALSE(IslandTileStructFactory::IsRegistered("velmora_wisemen_test"));
-    IslandTileStructFactory::Register("velmora_wisemen_test", [] { return std::make_unique<OtherPostRecord>(); });
-    EXPECT_TRUE(IslandTileStructFactory::IsRegistered("velmora_wisemen_test"));
-    const RecordPtr record = LoadOf("velmora_wisemen_test", w.Bytes(), CURRENT);
+    // The factory's table lives for the whole process: a fresh key on every run of this test.
+    static int runs = 0;
+    const std::string key = "velmora_wisemen_test_" + std::to_string(++runs);
+    EXPECT_FALSE(IslandTileStructFactory::IsRegistered(key));
+    IslandTileStructFactory::Register(key, [] { return std::make_unique<OtherPostRecord>(); });
+    EXPECT_TRUE(IslandTileStructFactory::IsRegistered(key));
+    const RecordPtr record = LoadOf(key.c_str(), w.Bytes(), CURRENT);
     EXPECT_EQ(As<OtherPostRecord>(record)->cash, 9999);
 
     EXPECT_EQ(typeid(*IslandTileStructFactory::CreateForLoad("velmora_unheard_of", CURRENT)), typeid(IslandTileStruct));

@@ -13,6 +13,7 @@ const MusicHolder::Clip* ClipNamed(const MusicHolder& holder, const std::string&
     if (name == "gainSound") return &holder.gainSound;
     if (name == "eatSound") return &holder.eatSound;
     if (name == "questDone") return &holder.questDone;
+    if (name == "purchaseDoneSound") return &holder.purchaseDoneSound;
     return nullptr;
 }
 

@@ -180,9 +180,16 @@ QuestPtr QuestGenerator::GenerateFetchQuest(int32_t fromIsland, int32_t fromTile
     }
     const int32_t tickets = complexity == COMPLEXITY::ADVANCED ? 3 : complexity == COMPLEXITY::MEDIUM ? 2 : 1;
 
+    // Two slots a good, or more when an amount spans more stacks, so no part of the order is lost.
+    int32_t slots = 0;
+    for (const auto& item : asked) {
+        int32_t limit = ResourceLoader::GetMaxStackSize(item.key);
+        if (limit <= 0) limit = ResourceLoader::UNKNOWN_STACK_SIZE;
+        slots += std::max(2, (item.amount + limit - 1) / limit);
+    }
     MLQ::StepList steps;
     steps.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP_RESOUCE_DELIVERY>(
-        "resource_delivery_quest_name", targetIsland, targetTile, MakeRequiredItems(asked, 2 * n), "", ""));
+        "resource_delivery_quest_name", targetIsland, targetTile, MakeRequiredItems(asked, slots), "", ""));
     return Make("resource_delivery_quest_name", fromIsland, fromTile, targetIsland, targetTile, gold, tickets, exp,
                 STEP_TYPE::VISIT, std::move(steps));
 }

@@ -1,12 +1,14 @@
 #pragma once
 // Building tests for the story buildings: the island world with a fake option panel and a fake
 // island scene that records the story buildings' hand-overs.
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "buildings/processors/StorySceneActions.h"
+#include "core/ShipData.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "world/goals/MultipleConditions.h"
 #include "world/quests/Quest.h"
@@ -61,6 +63,37 @@ public:
     void StartFeeding(int32_t tileId, int32_t amount) override { feedings.emplace_back(tileId, amount); }
     void RestoreGarden(int32_t stage) override { gardenStages.push_back(stage); }
     void PlayBotanicalNotes() override { ++botanicalSongs; }
+    void OpenPurchase(int32_t tileId, int32_t mode,
+                      const std::map<std::string, std::vector<ResourceCostHint::ResourceCostRecord>>& prices,
+                      ResourceContainer& stock) override {
+        purchases.push_back({tileId, mode, &prices, &stock});
+    }
+    void AskYesNo(const std::string& text, const std::string& yes, const std::string& no,
+                  Util::VoidCallback onYes) override {
+        questions.push_back({text, yes, no, std::move(onYes)});
+    }
+    void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resale,
+                           IslandTileStruct& office) override {
+        shipChoices.push_back({&oldShip, std::move(newShip), resale, &office});
+    }
+    void ReloadIsland() override { ++reloads; }
+
+    struct Purchase {
+        int32_t tileId;
+        int32_t mode;
+        const void* prices;
+        ResourceContainer* stock;
+    };
+    struct Question {
+        std::string text, yes, no;
+        Util::VoidCallback onYes;
+    };
+    struct ShipChoice {
+        const ShipData* oldShip;
+        std::unique_ptr<ShipData> newShip;
+        int32_t resale;
+        IslandTileStruct* office;
+    };
 
     struct Dialogue {
         std::string portrait, header, text, button;
@@ -92,6 +125,10 @@ public:
     std::vector<std::pair<int32_t, int32_t>> feedings;
     std::vector<int32_t> gardenStages;
     int botanicalSongs = 0;
+    std::vector<Purchase> purchases;
+    std::vector<Question> questions;
+    std::vector<ShipChoice> shipChoices;
+    int reloads = 0;
 };
 
 // The test goods and the story's own goods.

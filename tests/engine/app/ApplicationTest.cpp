@@ -206,6 +206,8 @@ TEST(ApplicationRun, SdlQuitEndsTheLoopAndRunsTheQuitHooks) {
     EXPECT_GE(IndexOf(scenetest::TheJournal(), "P:Quit"), 0);
     EXPECT_EQ(engine::World::Get().ObjectCount(), 0u);
     scenetest::TheJournal().clear();
+    // The request is process-wide: left set, every later loop and scene-wide object would see a quit.
+    engine::Platform::ClearQuitRequest();
 }
 
 TEST(ApplicationRun, AQuitAskedThroughThePlatformEndsTheLoopAfterThatFrame) {

@@ -142,7 +142,11 @@ TEST_F(TextLayoutTest, InlineSpritesComeFromTheResolver) {
         return std::nullopt;
     };
     LogCapture log;
-    const TextMesh mesh = TextLayout::Build("A<sprite name=\"xbox_a\">B<sprite name=\"nope\">C", At(500), resolver);
+    // Unknown names are remembered for the whole process: a fresh one on every run of this test.
+    static int runs = 0;
+    const std::string unknown = "nope" + std::to_string(++runs);
+    const TextMesh mesh =
+        TextLayout::Build("A<sprite name=\"xbox_a\">B<sprite name=\"" + unknown + "\">C", At(500), resolver);
     ASSERT_EQ(mesh.sprites.size(), 1u);
     const auto& sprite = mesh.sprites[0];
     EXPECT_EQ(sprite.name, "xbox_a");
@@ -153,8 +157,8 @@ TEST_F(TextLayoutTest, InlineSpritesComeFromTheResolver) {
     for (const auto& b : mesh.batches) drawnWithIcon |= b.texture == icon.get() && b.vertices.size() == 4;
     EXPECT_TRUE(drawnWithIcon);
     // An unknown name takes no room and is reported once, however often it is laid out.
-    TextLayout::Build("<sprite name=\"nope\">", At(500), resolver);
-    EXPECT_EQ(log.Count("TextLayout.Build: no inline sprite named nope"), 1);
+    TextLayout::Build("<sprite name=\"" + unknown + "\">", At(500), resolver);
+    EXPECT_EQ(log.Count("TextLayout.Build: no inline sprite named " + unknown), 1);
 }
 
 TEST_F(TextLayoutTest, AutoSizePicksTheLargestSizeThatFits) {

@@ -1,0 +1,40 @@
+#include "buildings/processors/LakeIslandProcessor.h"
+
+#include "buildings/BuildingProcessorFactory.h"
+#include "buildings/processors/EverydayRows.h"
+#include "core/TranslationHandler.h"
+
+namespace velmora {
+
+namespace {
+
+const BuildingProcessorFactory::Registration registration{{"velmora_lake_island"},
+                                                          BuildingProcessorFactory::Make<LakeIslandProcessor>};
+
+using Rows = EverydayRows;
+using Icon = Rows::Icon;
+
+}  // namespace
+
+BuildingProcessor::BuildingOptionList LakeIslandProcessor::getBuildingOptions() {
+    BuildingOptionList list(TranslationHandler::Translate("lake_welcome_header"), tile);
+    const ShipData* ship = Rows::PlayerShip();
+    if (!ship) return list;
+    if (!ship->hasAddon(ShipData::SHIP_ADDON::WATER_BARREL, true))
+        list.options.push_back(Rows::Label(Rows::Text("need_barrel_module_installed")));
+    else if (ship->waterStored < ship->getMaxWaterStored())
+        list.options.push_back(Rows::Button(Icon::WATER, Rows::Text("take_water"), [this] { TakeWater(); }));
+    else
+        list.options.push_back(Rows::Label(Rows::Text("water_barrel_full")));
+    return list;
+}
+
+void LakeIslandProcessor::TakeWater() {
+    Rows::CloseThen([] {
+        ShipData* ship = Rows::PlayerShip();
+        if (!ship || ship->getWaterNeeded() < 1) return;
+        ship->waterStored += ship->getWaterNeeded();
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+// The market: the crew open a stall and sell goods to passers-by.
+#include "buildings/BuildingProcessor.h"
+
+namespace velmora {
+
+class MarketProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
+public:
+    static constexpr const char* TRADE_FLAG = "TRADING";
+    explicit MarketProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+
+    BuildingOptionList getBuildingOptions() override;
+    engine::GameObject* getDescriptor() override { return nullptr; }
+
+    void StartTrade();
+};
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+#include "buildings/processors/TradePostProcessor.h"
+
+#include <string>
+
+#include "buildings/BuildingProcessorFactory.h"
+#include "buildings/processors/EverydayRows.h"
+#include "buildings/processors/StorySceneActions.h"
+#include "core/GameSession.h"
+#include "core/TranslationHandler.h"
+#include "engine/platform/Log.h"
+#include "ui/ModalMenu.h"
+#include "ui/ToastPanel.h"
+#include "world/ActiveSession.h"
+
+namespace velmora {
+
+namespace {
+
+const BuildingProcessorFactory::Registration registration{{"velmora_tradepost"},
+                                                          BuildingProcessorFactory::Make<TradePostProcessor>};
+
+using Rows = EverydayRows;
+using Icon = Rows::Icon;
+
+}  // namespace
+
+TradePostProcessor::TradePostProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+
+std::vector<ResourceCostHint::ResourceCostRecord> TradePostProcessor::getUpgradeCost() const {
+    const int32_t level = post() ? post()->discountLevel : 0;
+    return {{3 * level + 3, ResourceCostHint::ResourceCostRecord::resType::resource, "guild_ticket"}};
+}
+
+BuildingProcessor::BuildingOptionList TradePostProcessor::getBuildingOptions() {
+    const TradePostTileStruct* record = post();
+    if (record && record->abandoned) {
+        BuildingOptionList list(TranslationHandler::Translate("abandoned_tradepost"), tile);
+        list.options.push_back(Rows::Label(Rows::Text("building_abandoned")));
+        return list;
+    }
+    BuildingOptionList list(TranslationHandler::Translate("trade_post_welcome_header"), tile);
+    list.options.push_back(Rows::Button(Icon::TRADE, Rows::Text("start_item_purchase"), [this] { StartTrade(); }));
+    if (record && record->discountLevel < TradePostTileStruct::MAX_DISCOUNT_LEVEL)
+        list.options.push_back(Rows::Button(Icon::REDUCE_TAX, Rows::Text("reduce_trade_post_tax"),
+                                            [this] { ReduceTaxRate(); }, [this] { ReduceTaxRateHint(); }));
+    return list;
+}
+
+void TradePostProcessor::StartTrade() {
+    // The exchange screen opens from the island scene once the panel is gone.
+    Rows::CloseThen(nullptr);
+}
+
+void TradePostProcessor::ReduceTaxRate() {
+    ModalMenu* dialog = ModalMenu::currentMenu();
+    if (!dialog) {
+        engine::Log::Warning("TradePostProcessor.ReduceTaxRate: no dialog to ask with");
+        Rows::CloseNoCallback();
+        return;
+    }
+    dialog->Show(TranslationHandler::Translate("confirm_reduce_tax_rate"), TranslationHandler::Translate("button_yes"),
+                 TranslationHandler::Translate("button_no"), [this] { ConfirmReduceTax(); }, nullptr, true);
+}
+
+void TradePostProcessor::ConfirmReduceTax() {
+    GameSession* session = ActiveSession::Get();
+    ShipData* ship = Rows::PlayerShip();
+    TradePostTileStruct* record = post();
+    const auto price = getUpgradeCost();
+    if (session && ship && record && record->discountLevel < TradePostTileStruct::MAX_DISCOUNT_LEVEL &&
+        ResourceCostHint::CanAfford(price, session->resources, ship->mainShipContainer)) {
+        Rows::PlayPurchaseSound();
+        ResourceCostHint::Purchase(price, session->resources, ship->mainShipContainer);
+        ++record->discountLevel;
+    } else if (StorySceneActions* scene = StorySceneActions::Active()) {
+        scene->ShowNotice(TranslationHandler::Translate("cant_afford_trade_post_upgrade"));
+    } else if (ToastPanel* notice = ToastPanel::activeToastPanel()) {
+        notice->Show(TranslationHandler::Translate("cant_afford_trade_post_upgrade"), false, false);
+    }
+    Rows::CloseNoCallback();
+}
+
+void TradePostProcessor::ReduceTaxRateHint() {
+    const int32_t level = post() ? post()->discountLevel : 0;
+    const std::string header = Rows::Text("tax_hint", {std::to_string(level + 1)});
+    const std::string text = Rows::Text("reduce_tax_by", {std::to_string(15 * level + 15)});
+    if (StorySceneActions* scene = StorySceneActions::Active())
+        scene->ShowCostHint(header, text, getUpgradeCost());
+    else
+        ExplainAction(header, text);
+}
+
+}  // namespace velmora
