@@ -26,6 +26,12 @@ public:
     // aboard one unit per trip.
     virtual void GatherResourcesExploreIsland(int32_t islandTileIndex, int32_t shipIndex,
                                               ResourceContainer preDefinedResources) = 0;
+    // A day's gathering at a resource site with the tool use already taken: the captain's
+    // gatherer level is added to the trips, each trip brings minPerTrip to maxPerTrip units (both
+    // included), the day's action is used up and a tool that broke in this use is reported.
+    virtual void GatherResources(int32_t islandTileIndex, int32_t shipIndex, const std::string& resource,
+                                 int32_t trips, int32_t minPerTrip, int32_t maxPerTrip,
+                                 ShipData::ModuleUseResponse toolUse) = 0;
     // Sailors walk from the docked ship to the first drawn building with this key, 0.2 s apart.
     virtual void SendWorkers(const std::string& buildingKey, int32_t count) = 0;
     // Story scenes of scripted quests: a step done, and the quest over (after the panel closed).

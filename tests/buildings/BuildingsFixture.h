@@ -70,6 +70,19 @@ public:
             if (slot) units += slot->amount;
         sweeps.push_back({tile, ship, units});
     }
+    struct Gathering {
+        int32_t tile = -1;
+        int32_t ship = -1;
+        std::string good;
+        int32_t trips = 0;
+        int32_t least = 0;
+        int32_t most = 0;
+        ShipData::ModuleUseResponse toolUse;
+    };
+    void GatherResources(int32_t tile, int32_t ship, const std::string& good, int32_t trips, int32_t least,
+                         int32_t most, ShipData::ModuleUseResponse toolUse) override {
+        gatherings.push_back({tile, ship, good, trips, least, most, toolUse});
+    }
     void SendWorkers(const std::string& key, int32_t count) override { workers.emplace_back(key, count); }
     void OpenShipStore(int32_t tile) override { shipStores.push_back(tile); }
     void OpenShipUpgrade(int32_t tile, const std::vector<ShipData::SHIP_ADDON>& modules) override {
@@ -97,6 +110,7 @@ public:
     void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
 
     std::vector<Sweep> sweeps;
+    std::vector<Gathering> gatherings;
     std::vector<std::pair<std::string, int32_t>> workers;
     std::vector<std::string> stories;
     std::vector<int32_t> shipStores;

@@ -15,6 +15,8 @@
 using namespace velmora;
 
 TEST(ProfileInfoDisplay, SlotLineNamesTheModeAndTheGold) {
+    // The game's own English file under the goal texts, whichever table an earlier test left.
+    TranslationHandler::getInstance().SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
     velmora::testing::LoadGoalTestTexts();
     EXPECT_EQ(ProfileInfoDisplay::Describe(nullptr), TranslationHandler::Translate("start_new_game"));
     GameSession unstarted;

@@ -1,0 +1,16 @@
+#include "buildings/processors/AppleGardenProcessor.h"
+
+#include "buildings/BuildingProcessorFactory.h"
+
+namespace velmora {
+
+const ResourceSiteProcessor::Site& AppleGardenProcessor::SITE() {
+    static const Site site{"apple_garden_welcome_header", "start_gathering_apples", "res_apple", {{ShipData::SHIP_ADDON::BASKETS, 0.17f}}, 10, 1, 2, 0, 0, true};
+    return site;
+}
+
+namespace {
+const BuildingProcessorFactory::Registration registration{{"velmora_apples"}, BuildingProcessorFactory::Make<AppleGardenProcessor>};
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#include "buildings/processors/ForestProcessor.h"
+
+#include "buildings/BuildingProcessorFactory.h"
+
+namespace velmora {
+
+const ResourceSiteProcessor::Site& ForestProcessor::SITE() {
+    static const Site site{"velmora_forest", "start_lumberjacking", "res_wood", {{ShipData::SHIP_ADDON::AXES, 0.34f}}, 4, 1, 2, 2, 5, false};
+    return site;
+}
+
+namespace {
+const BuildingProcessorFactory::Registration registration{{"velmora_forest"}, BuildingProcessorFactory::Make<ForestProcessor>};
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#include "buildings/processors/SpiceFieldProcessor.h"
+
+#include "buildings/BuildingProcessorFactory.h"
+
+namespace velmora {
+
+const ResourceSiteProcessor::Site& SpiceFieldProcessor::SITE() {
+    static const Site site{"velmora_spice_isle", "start_harvesting_spices", "res_spices", {{ShipData::SHIP_ADDON::SCYTHES, 0.17f}}, 2, 2, 3, 2, 5, false};
+    return site;
+}
+
+namespace {
+const BuildingProcessorFactory::Registration registration{{"velmora_spice_isle"}, BuildingProcessorFactory::Make<SpiceFieldProcessor>};
+}
+
+}  // namespace velmora

@@ -1,0 +1,16 @@
+#include "buildings/processors/WheatFieldProcessor.h"
+
+#include "buildings/BuildingProcessorFactory.h"
+
+namespace velmora {
+
+const ResourceSiteProcessor::Site& WheatFieldProcessor::SITE() {
+    static const Site site{"velmora_wheat_field", "start_harvesting", "res_wheat", {{ShipData::SHIP_ADDON::SCYTHES, 0.17f}}, 3, 3, 4, 4, 9, false};
+    return site;
+}
+
+namespace {
+const BuildingProcessorFactory::Registration registration{{"velmora_wheat_field"}, BuildingProcessorFactory::Make<WheatFieldProcessor>};
+}
+
+}  // namespace velmora
