@@ -1,12 +1,12 @@
 #include "buildings/processors/BankProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 
 namespace velmora::testing {
 namespace {
 
-class BankProcessorTest : public ProcessorTest {
+class BankProcessorTest : public EverydayProcessorTest {
 protected:
     BankTileStruct& bank = AddRecord<BankTileStruct>(AddIsland(), "velmora_bank", 0);
     BankProcessor processor{&bank};

@@ -1,13 +1,13 @@
 #include "buildings/processors/FuelDepotProcessor.h"
 
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 #include "tests/buildings/processors/StoryFixture.h"
 #include "world/goals/MajorGameEvents.h"
 
 namespace velmora::testing {
 namespace {
 
-class FuelDepotProcessorTest : public ProcessorTest {
+class FuelDepotProcessorTest : public EverydayProcessorTest {
 protected:
     FuelDepotTileStruct& Depot(uint8_t price) {
         auto& depot = AddRecord<FuelDepotTileStruct>(AddIsland(), "velmora_fueldepot", 0, price);

@@ -1,12 +1,12 @@
 #include "buildings/processors/HouseProcessor.h"
 
 #include "core/GameSkills.h"
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 
 namespace velmora::testing {
 namespace {
 
-class HouseProcessorTest : public ProcessorTest {
+class HouseProcessorTest : public EverydayProcessorTest {
 protected:
     HouseProcessorTest() {
         HouseProcessor::Offers().Reset();

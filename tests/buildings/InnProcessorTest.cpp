@@ -1,11 +1,11 @@
 #include "buildings/processors/InnProcessor.h"
 
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 
 namespace velmora::testing {
 namespace {
 
-class InnProcessorTest : public ProcessorTest {
+class InnProcessorTest : public EverydayProcessorTest {
 protected:
     InnTileStruct& inn = AddRecord<InnTileStruct>(AddIsland(), IslandTileStruct::INN_IDENTIFICATOR, 0);
     InnProcessor processor{&inn};

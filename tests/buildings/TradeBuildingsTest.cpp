@@ -3,14 +3,14 @@
 #include "buildings/processors/StorageProcessor.h"
 #include "buildings/processors/TradePostProcessor.h"
 
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 #include "tests/buildings/processors/StoryFixture.h"
 #include "world/records/ShippingOfficeTileStruct.h"
 
 namespace velmora::testing {
 namespace {
 
-class TradeBuildingsTest : public ProcessorTest {
+class TradeBuildingsTest : public EverydayProcessorTest {
 protected:
     TradePostTileStruct& Post() {
         auto record = std::make_unique<TradePostTileStruct>();

@@ -1,12 +1,12 @@
 #include "buildings/processors/LakeIslandProcessor.h"
 #include "buildings/processors/WaterTowerProcessor.h"
 
-#include "tests/buildings/ProcessorFixture.h"
+#include "tests/buildings/EverydayProcessorFixture.h"
 
 namespace velmora::testing {
 namespace {
 
-class WaterProcessorsTest : public ProcessorTest {
+class WaterProcessorsTest : public EverydayProcessorTest {
 protected:
     // The test ship's hold of 6 gives a barrel of 48.
     void Barrel(float durability) {

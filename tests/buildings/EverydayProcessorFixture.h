@@ -15,12 +15,12 @@
 
 namespace velmora::testing {
 
-class ProcessorTest : public QuestTest {
+class EverydayProcessorTest : public QuestTest {
 protected:
     using List = BuildingProcessor::BuildingOptionList;
     using Icon = BuildingProcessor::BuildingOption::ICON_TYPE;
 
-    ProcessorTest() {
+    EverydayProcessorTest() {
         // Each key reads as itself followed by its placeholders, which makes the numbers a row
         // was formatted with visible in its caption.
         const auto file = std::filesystem::path(std::getenv("VELMORA_DATA_DIR")) / "processor-texts.xml";
