@@ -7,6 +7,10 @@
 #include "core/GameSession.h"
 #include "core/Mail.h"
 #include "core/TranslationHandler.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/testing/UiDriver.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/core/BusRecorder.h"
@@ -150,4 +154,93 @@ TEST_F(QuestListTest, SpecialItemsShowTheirTextOnlyWhenOwned) {
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("SB"));
     journal->Refresh(0, 0);
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("special_item_unknown"));
+}
+
+namespace {
+
+// A quest log longer than the list's view: twenty quests and the close row.
+class QuestListScrollTest : public QuestListTest {
+protected:
+    void SetUp() override {
+        QuestListTest::SetUp();
+        for (int i = 0; i < 20; ++i)
+            session->questList.push_back(std::make_unique<QuestGenerator::TravelQuest>(0, 0, 1, 0, 10 + i, 5, 1));
+        journal->Show();
+        host->StepSeconds(0.5f);
+        ASSERT_TRUE(journal->menu->IsInteractable());
+    }
+    float ListPosition() const { return journal->questRect->VerticalNormalizedPosition(); }
+    void Hold(const char* action, float seconds) {
+        engine::ScriptedInput::PressAction(action);
+        host->StepSeconds(seconds);
+        engine::ScriptedInput::ReleaseAction(action);
+        host->Step(1);
+    }
+    // Whether the pointer over the row's centre reaches that row, or something else takes it.
+    bool HitsRow(JournalRow* row) const {
+        auto* rect = dynamic_cast<engine::RectTransform*>(row->GetTransform());
+        engine::GameObject* hit = engine::EventSystem::Current().Raycast(rect->WorldRect().Center());
+        for (engine::GameObject* go = hit; go; go = go->GetTransform()->Parent() ? go->GetTransform()->Parent()->GetGameObject() : nullptr)
+            if (go == row->GetGameObject()) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(QuestListScrollTest, ShoulderButtonsScrollTheQuestListWithinItsEnds) {
+    EXPECT_FLOAT_EQ(ListPosition(), 1.f);  // opens at the top
+    // Each held second moves half of the range; both ends hold however long the button stays down.
+    struct Case { const char* action; float seconds; float expected; };
+    const Case cases[] = {
+        {"R1Special", 1.f, 1.f},     // already at the top
+        {"R2Special", 1.f, 0.5f},
+        {"R2Special", 3.f, 0.f},     // stops at the bottom
+        {"R1Special", 0.5f, 0.25f},
+    };
+    for (const Case& c : cases) {
+        Hold(c.action, c.seconds);
+        EXPECT_NEAR(ListPosition(), c.expected, 0.07f) << c.action << " for " << c.seconds;
+        EXPECT_GE(ListPosition(), 0.f);
+        EXPECT_LE(ListPosition(), 1.f);
+    }
+}
+
+TEST_F(QuestListScrollTest, ShouldersDoNothingWhileTheJournalIsClosed) {
+    journal->Close();
+    host->StepSeconds(0.5f);
+    Hold("R2Special", 1.f);
+    EXPECT_FLOAT_EQ(ListPosition(), 1.f);
+}
+
+TEST_F(QuestListScrollTest, ReturningToTheQuestTabStartsAtTheTop) {
+    Hold("R2Special", 4.f);
+    ASSERT_FLOAT_EQ(ListPosition(), 0.f);
+    journal->OnClickQuest(0, 3);  // following the cursor onto a row keeps the place
+    EXPECT_FLOAT_EQ(ListPosition(), 0.f);
+    journal->SwitchToGoals();
+    journal->SwitchToQuests();
+    EXPECT_FLOAT_EQ(ListPosition(), 1.f);
+}
+
+TEST_F(QuestListScrollTest, WheelScrollsTheListAndRowsOutsideTheViewMissThePointer) {
+    JournalRow* first = journal->Rows().front();
+    JournalRow* close = journal->Rows().back();
+    EXPECT_TRUE(HitsRow(first));
+    EXPECT_FALSE(HitsRow(close));  // below the view: clipped, even though the row is active
+
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Scroll("Canvas/Journal/Book/ListView", {0, -2}));
+    const float afterTwo = ListPosition();
+    EXPECT_LT(afterTwo, 1.f);
+    EXPECT_GT(afterTwo, 0.f);
+    ASSERT_TRUE(ui.Scroll("Canvas/Journal/Book/ListView", {0, -100}));
+    EXPECT_FLOAT_EQ(ListPosition(), 0.f);
+    EXPECT_FALSE(HitsRow(first));  // now scrolled above the view
+    EXPECT_TRUE(HitsRow(close));
+
+    journal->ScrollUp(0.3f);
+    EXPECT_NEAR(ListPosition(), 0.3f, 1e-5f);
+    journal->ScrollUp(5.f);
+    EXPECT_FLOAT_EQ(ListPosition(), 1.f);
 }

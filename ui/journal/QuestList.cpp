@@ -6,6 +6,7 @@
 #include "core/ObserverEngine.h"
 #include "core/Mail.h"
 #include "core/ResourceLoader.h"
+#include "core/Util.h"
 #include "core/TranslationHandler.h"
 #include "core/VelmoraPoolManager.h"
 #include "engine/assets/SpriteRegistry.h"
@@ -14,9 +15,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerInputAxes.h"
 #include "ui/hud/QuestDataDisplay.h"
 #include "ui/hud/UILookup.h"
 #include "ui/journal/JournalRow.h"
@@ -55,6 +59,37 @@ void QuestList::Close() {
     engine::Log::Info("Trying to close");
     if (menu) menu->SetInteractable(false);
     MenuManager::CloseWithOverlay(overlay, container, menu, ClosedPos, nullptr, MenuManager::SLIDE_TIME, true, true);
+}
+
+void QuestList::ScrollUp(float amount) {
+    if (activeRect) Util::ScrollUp(activeRect, amount);
+}
+
+void QuestList::ScrollDown(float amount) {
+    if (activeRect) Util::ScrollDown(activeRect, amount);
+}
+
+void QuestList::Update() {
+    // Only the quest list and the letter text grow long enough to need the shoulder buttons;
+    // they scroll only while the journal takes input, so a closed journal never moves.
+    if (currentMode != Mode::Quests && currentMode != Mode::Letters) return;
+    if (!activeRect || !menu || !menu->IsInteractable()) return;
+    if (engine::Input::GetButton(PlayerInputAxes::GetR1SpecialName()))
+        Util::ScrollGamepad(activeRect, -1.f, SCROLL_SPEED);
+    else if (engine::Input::GetButton(PlayerInputAxes::GetR2SpecialName()))
+        Util::ScrollGamepad(activeRect, 1.f, SCROLL_SPEED);
+}
+
+void QuestList::FitListToRows() {
+    if (!questListContainer) return;
+    float bottom = 0.f;
+    for (JournalRow* row : rows_) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(row->GetTransform());
+        if (rect) bottom = std::max(bottom, -rect->AnchoredPosition().y + rect->SizeDelta().y);
+    }
+    constexpr float kBottomMargin = 16.f;
+    questListContainer->SetSizeDelta({questListContainer->SizeDelta().x, bottom + kBottomMargin});
+    if (questRect) questRect->Refresh();
 }
 
 void QuestList::SetMode(Mode mode) {
@@ -110,6 +145,11 @@ void QuestList::Refresh(int forceY, int forceX) {
     if (pageName) pageName->SetText(TranslationHandler::Translate(TitleKey(currentMode)));
     GameSession* session = ActiveSession::Get();
     if (!session) return;
+    // Goals and special items keep whichever area and position they had.
+    auto toTop = [this](engine::ScrollRect* area) {
+        activeRect = area;
+        if (area) Util::ScrollUp(area, 1.f);
+    };
     switch (currentMode) {
         case Mode::Quests: BuildQuests(*session, forceY); break;
         case Mode::GameGoals: BuildGoals(*session, forceY); break;
@@ -120,6 +160,18 @@ void QuestList::Refresh(int forceY, int forceX) {
             lastXIndex = forceX;
             break;
         default: BuildNotes(forceY, forceX); break;
+    }
+    FitListToRows();
+    switch (currentMode) {
+        // Hovering a quest row refreshes too; jumping to the top then would throw away the
+        // wheel's position under the pointer, so only a fresh tab starts at the top.
+        case Mode::Quests:
+            activeRect = questRect;
+            if (forceY < 0) toTop(questRect);
+            break;
+        case Mode::Letters:
+        case Mode::Notes: toTop(plainTextRect); break;
+        default: break;
     }
 }
 
@@ -227,6 +279,12 @@ void QuestList::ShowPlain(const std::string& header, const std::string& text) {
     plainInfo->SetActive(true);
     if (plainInfoHeader) plainInfoHeader->SetText(header);
     if (plainInfoText) plainInfoText->SetText(text);
+    // The text's scroll content is as tall as the text, so a long letter can be scrolled through.
+    if (plainInfoText && plainTextRect && plainTextRect->Content()) {
+        engine::RectTransform* content = plainTextRect->Content();
+        content->SetSizeDelta({content->SizeDelta().x, plainInfoText->PreferredHeight()});
+        plainTextRect->Refresh();
+    }
 }
 
 void QuestList::BuildLetters(GameSession& session, int forceY, int forceX) {

@@ -16,6 +16,7 @@ namespace engine {
 class GameObject;
 class Label;
 class RectTransform;
+class ScrollRect;
 }  // namespace engine
 
 namespace velmora {
@@ -52,6 +53,10 @@ public:
     void OnHoverGoal(int x, int y);
     void OnSelectCell(int x, int y);
 
+    // Moves the active scroll area by a share of its range (1 = all of it), kept within 0..1.
+    void ScrollUp(float amount);
+    void ScrollDown(float amount);
+
     // The catalogue's goods in order, without coal, scrap and paper.
     static std::vector<std::string> getTradeableItems();
 
@@ -69,12 +74,20 @@ public:
     engine::GameObject* plainInfo = nullptr;
     engine::Label* plainInfoHeader = nullptr;
     engine::Label* plainInfoText = nullptr;
+    // The quest list's scroll view (content: questListContainer), the detail text's one, and
+    // whichever of them the shoulder buttons move on the current tab.
+    engine::ScrollRect* questRect = nullptr;
+    engine::ScrollRect* plainTextRect = nullptr;
+    engine::ScrollRect* activeRect = nullptr;
     engine::Color lockedItemColor = engine::Color::FromBytes(0x1b, 0x2a, 0x3a);
     int lastYIndex = -1;
     int lastXIndex = -1;
 
     // The rows on screen, top to bottom and left to right, for tests and gamepad wiring.
     const std::vector<JournalRow*>& Rows() const { return rows_; }
+
+protected:
+    void Update() override;
 
 private:
     JournalRow* AddRow(const engine::Prefab& prefab, int x, int y, engine::Vector2 at, const std::string& text);
@@ -84,6 +97,9 @@ private:
     void BuildItems(GameSession& session, int forceY, int forceX);
     void BuildNotes(int forceY, int forceX);
     void ShowPlain(const std::string& header, const std::string& text);
+
+    // Sizes the list's content to its rows so the scroll view knows how far it can move.
+    void FitListToRows();
 
     std::vector<JournalRow*> rows_;
 };

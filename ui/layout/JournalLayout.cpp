@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/hud/QuestDataDisplay.h"
 #include "ui/journal/JournalRow.h"
@@ -53,6 +54,27 @@ engine::Button* Tab(engine::GameObject* parent, const char* name, float x, const
     return rect->GetGameObject()->AddComponent<engine::Button>();
 }
 
+// A vertical scroll view whose transparent back catches the wheel between rows.
+engine::ScrollRect* ScrollView(engine::GameObject* parent, const char* name, engine::Vector2 at, engine::Vector2 size) {
+    engine::RectTransform* view = HudStyle::Place(name, parent, at, size);
+    view->GetGameObject()->AddComponent<engine::RawImage>()->SetColor(engine::Color(0, 0, 0, 0));
+    auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(40);
+    return scroll;
+}
+
+// The moving part of a scroll view: full width, pinned by its top, height set by its filler.
+engine::RectTransform* ScrollContent(engine::ScrollRect* view, const char* name) {
+    engine::RectTransform* content = engine::RectTransform::Create(name, view->GetGameObject());
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0, 1});
+    content->SetAnchoredPosition({0, 0});
+    content->SetSizeDelta({0, 0});
+    view->SetContent(content);
+    return content;
+}
+
 }  // namespace
 
 void JournalLayout::RegisterTemplates() {
@@ -82,7 +104,9 @@ QuestList* JournalLayout::Build(engine::GameObject* canvasRoot) {
     journal->rowTemplate = engine::Prefab::Find("journal/row");
     journal->cellTemplate = engine::Prefab::Find("journal/cell");
     journal->pageName = HudStyle::Text(page, "Title", {40, -24}, {420, 48}, 34, true);
-    journal->questListContainer = HudStyle::Place("List", page, {40, 0}, {440, 640});
+    // The list scrolls under the title: rows leaving the view are clipped and miss the pointer.
+    journal->questRect = ScrollView(page, "ListView", {40, -76}, {440, 548});
+    journal->questListContainer = ScrollContent(journal->questRect, "List");
     journal->menu = page->AddComponent<GamepadMultiRowMenu>();
 
     engine::RectTransform* questInfo = HudStyle::Place("QuestInfo", page, {520, -90}, {440, 500});
@@ -104,7 +128,14 @@ QuestList* JournalLayout::Build(engine::GameObject* canvasRoot) {
     engine::RectTransform* plain = HudStyle::Place("PlainInfo", page, {520, -90}, {440, 500});
     journal->plainInfo = plain->GetGameObject();
     journal->plainInfoHeader = HudStyle::Text(plain->GetGameObject(), "Header", {0, 0}, {440, 44}, 28, true);
-    journal->plainInfoText = HudStyle::Text(plain->GetGameObject(), "Text", {0, -56}, {440, 440}, 22, false);
+    journal->plainTextRect = ScrollView(plain->GetGameObject(), "TextView", {0, -56}, {440, 440});
+    engine::RectTransform* textContent = ScrollContent(journal->plainTextRect, "Content");
+    journal->plainInfoText = HudStyle::Text(textContent->GetGameObject(), "Text", {0, 0}, {440, 440}, 22, false);
+    auto* textRect = dynamic_cast<engine::RectTransform*>(journal->plainInfoText->GetTransform());
+    textRect->SetAnchors({0, 0}, {1, 1});
+    textRect->SetPivot({0, 1});
+    textRect->SetSizeDelta({0, 0});
+    textRect->SetAnchoredPosition({0, 0});
 
     Tab(page, "QuestsTab", 40, "hud/quest_scroll")->OnClick().AddListener([journal] { journal->SwitchToQuests(); });
     Tab(page, "GoalsTab", 110, "hud/objective_flag")->OnClick().AddListener([journal] { journal->SwitchToGoals(); });
