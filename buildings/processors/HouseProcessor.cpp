@@ -101,7 +101,7 @@ BuildingProcessor::BuildingOptionList HouseProcessor::getBuildingOptions() {
             if (offer || fromHere) list.options.push_back(Rows::Label(Rows::Text("complete_quest_first")));
         } else if (offer) {
             list.options.push_back(
-                Rows::Button(Icon::TRADE, Rows::Text("take_tourist_onboard"), [this] { OfferQuest(); }));
+                Rows::Button(Icon::TRADE, Rows::Text("take_tourist_onboard"), [] { OfferQuest(); }));
         }
     }
     return list;

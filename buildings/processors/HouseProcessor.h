@@ -17,7 +17,8 @@ public:
 
     void Hire();
     void HireAllYouCan();
-    void OfferQuest();
+    // Needs nothing of this processor: the row may be pressed after the panel dropped it.
+    static void OfferQuest();
     void ExplainHumans();
     void IanQuestIntro();
 
