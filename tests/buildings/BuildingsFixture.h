@@ -34,7 +34,10 @@ public:
                       std::span<const ResourceCostHint::ResourceCostRecord> costs) override {
         costHints.push_back({header, title, text, {costs.begin(), costs.end()}});
     }
-    void CompleteQuest(QuestGenerator::Quest* quest) override { completedQuests.push_back(quest); }
+    void CompleteQuest(QuestGenerator::Quest* quest) override {
+        completedQuests.push_back(quest);
+        if (onCompleteQuest) onCompleteQuest(quest);
+    }
     // The panel has slid away.
     void FinishClosing() {
         auto cb = std::move(pendingClose);
@@ -53,6 +56,8 @@ public:
     };
     std::vector<CostHint> costHints;
     std::vector<QuestGenerator::Quest*> completedQuests;
+    // What the real panel does with a quest handed to it, for tests that walk on past it.
+    std::function<void(QuestGenerator::Quest*)> onCompleteQuest;
 };
 
 class FakeIslandScene : public IslandSceneActions {
@@ -107,7 +112,10 @@ public:
     }
 
     void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
-    void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
+    void OnQuestOverProcessor(const std::string& key) override {
+        stories.push_back(key + " over");
+        if (onQuestOver) onQuestOver(key);
+    }
 
     std::vector<Sweep> sweeps;
     std::vector<Gathering> gatherings;
@@ -135,6 +143,8 @@ public:
     std::vector<std::string> itemsGained;
     std::vector<int32_t> workshopsBuilt;
     bool workshopDisplayFound = true;
+    // The story a quest's end plays out, for tests that walk on past it.
+    std::function<void(const std::string& specialIndex)> onQuestOver;
 };
 
 }  // namespace velmora::testing
