@@ -1,6 +1,7 @@
 #include "buildings/processors/LakeIslandProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
@@ -15,6 +16,12 @@ using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace
+
+InfoCardTemplate LakeIslandProcessor::cardTemplate{InfoCardLayouts::LAKE};
+
+LakeIslandProcessor::LakeIslandProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 BuildingProcessor::BuildingOptionList LakeIslandProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate("lake_welcome_header"), tile);
@@ -35,6 +42,10 @@ void LakeIslandProcessor::TakeWater() {
         if (!ship || ship->getWaterNeeded() < 1) return;
         ship->waterStored += ship->getWaterNeeded();
     });
+}
+
+engine::GameObject* LakeIslandProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled("velmora_lake_island");
 }
 
 }  // namespace velmora
