@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/info/CompanyOfficeDisplay.h"
 #include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
@@ -39,7 +40,11 @@ BuildingProcessor::BuildingOptionList CompanyOfficeProcessor::getBuildingOptions
 }
 
 // The fleet list opens over the panel, which stays open beneath it.
-void CompanyOfficeProcessor::StartNavigation() {}
+void CompanyOfficeProcessor::StartNavigation() {
+    auto* office = dynamic_cast<ShippingOfficeTileStruct*>(tile);
+    IslandSceneActions* scene = IslandSceneActions::Active();
+    if (office && scene) scene->OpenCaravanList(*office);
+}
 
 engine::GameObject* CompanyOfficeProcessor::getDescriptor() {
     const auto* office = dynamic_cast<const ShippingOfficeTileStruct*>(tile);

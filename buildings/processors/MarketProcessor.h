@@ -16,6 +16,9 @@ public:
     static InfoCardTemplate cardTemplate;
 
     void StartTrade();
+
+private:
+    static bool StallRunning();
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/info/TradePostInfoDisplay.h"
 #include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
@@ -57,7 +58,10 @@ BuildingProcessor::BuildingOptionList TradePostProcessor::getBuildingOptions() {
 
 void TradePostProcessor::StartTrade() {
     // The exchange screen opens from the island scene once the panel is gone.
-    Rows::CloseThen(nullptr);
+    const int32_t tileId = tile ? tile->tileId : -1;
+    Rows::CloseThen([tileId] {
+        if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->OpenExchange(tileId, 0);
+    });
 }
 
 void TradePostProcessor::ReduceTaxRate() {
