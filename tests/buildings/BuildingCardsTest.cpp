@@ -314,7 +314,9 @@ TEST_F(BuildingCardsTest, BotanicalCardShowsTheStageCostsOnceTheGardenIsOpen) {
         card = DisplayOf<LighthouseInfoDisplay>(garden);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->rc->GetGameObject()->IsActiveSelf(), lines > 0) << stage;
-        if (lines > 0) EXPECT_EQ(Lines(card->rc).size(), lines) << stage;
+        if (lines > 0) {
+            EXPECT_EQ(Lines(card->rc).size(), lines) << stage;
+        }
         VelmoraPoolManager::Return(card->GetGameObject());
     }
 }
@@ -345,7 +347,9 @@ TEST_F(BuildingCardsTest, ShipwreckCardFollowsTheIslandsStatus) {
         wreck.chickenStage = c.stage;
         wreck.eggsStored = 2;
         session.questList.clear();
-        if (c.rescueRunning) ASSERT_TRUE(session.AddQuest(Quest(Steps(Visit(0, 0)), 0, 0, "swq")));
+        if (c.rescueRunning) {
+            ASSERT_TRUE(session.AddQuest(Quest(Steps(Visit(0, 0)), 0, 0, "swq")));
+        }
         engine::GameObject* card = CardOf(wreck);
         if (!c.card) {
             EXPECT_EQ(card, nullptr) << c.status;
@@ -354,8 +358,9 @@ TEST_F(BuildingCardsTest, ShipwreckCardFollowsTheIslandsStatus) {
         ASSERT_NE(card, nullptr) << c.status;
         EXPECT_EQ(TemplateOf(card), Folder(c.card)) << c.status << (c.rescueRunning ? " rescuing" : "");
         EXPECT_EQ(FirstText(card), Tr(c.text)) << c.status;
-        if (auto* chicken = card->GetComponent<ChickenInfoDisplay>())
+        if (auto* chicken = card->GetComponent<ChickenInfoDisplay>()) {
             EXPECT_EQ(chicken->statusBar->IsActiveSelf(), c.stage == Wreck::GROWING) << c.status;
+        }
         VelmoraPoolManager::Return(card);
     }
 }

@@ -401,7 +401,9 @@ TEST_F(InfoCardTest, EveryCardTemplateLoadsAndAnUnknownOneIsRefused) {
         // Every picture has its art.
         for (int i = 0; i < card->GetTransform()->ChildCount(); ++i) {
             engine::GameObject* child = card->GetTransform()->GetChild(i)->GetGameObject();
-            if (child->Name() == "Picture") EXPECT_NE(child->GetComponent<engine::Image>()->GetSprite(), nullptr) << name;
+            if (child->Name() == "Picture") {
+                EXPECT_NE(child->GetComponent<engine::Image>()->GetSprite(), nullptr) << name;
+            }
         }
     }
     engine::LogCapture log;
