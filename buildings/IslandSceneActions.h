@@ -60,6 +60,12 @@ public:
     // when the display lacks its workshop component.
     virtual bool MarkOraWorkshopBuilt(int32_t workshopTileId) = 0;
 
+    // Building icons.
+    // Wakes the singing-carrot figure of the building drawn at that index.
+    virtual void WakeUpCarrot(int32_t islandTileIndex) = 0;
+    // Finishes the player ship's docking at once when it has not docked yet.
+    virtual void StopDockingAnimation() = 0;
+
     static IslandSceneActions* Active() { return SceneSlot<IslandSceneActions>::Get(); }
     static void SetActive(IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Set(scene); }
     static void ClearActive(const IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Clear(scene); }

@@ -106,6 +106,9 @@ public:
         return workshopDisplayFound;
     }
 
+    void WakeUpCarrot(int32_t tile) override { carrotsWoken.push_back(tile); }
+    void StopDockingAnimation() override { ++dockingStops; }
+
     void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
     void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
 
@@ -135,6 +138,8 @@ public:
     std::vector<std::string> itemsGained;
     std::vector<int32_t> workshopsBuilt;
     bool workshopDisplayFound = true;
+    std::vector<int32_t> carrotsWoken;
+    int dockingStops = 0;
 };
 
 }  // namespace velmora::testing
