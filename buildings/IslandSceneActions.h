@@ -4,12 +4,14 @@
 // it is loaded; processors find nothing (and do nothing) outside the island scene.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ResourceContainer.h"
 #include "core/ShipData.h"
 #include "core/Util.h"
+#include "engine/math/Vector3.h"
 #include "world/quests/Quest.h"
 
 #include "buildings/SceneSlot.h"
@@ -17,6 +19,7 @@
 namespace velmora {
 
 class Mail;
+class ShippingOfficeTileStruct;
 
 class IslandSceneActions {
 public:
@@ -65,6 +68,21 @@ public:
     virtual void WakeUpCarrot(int32_t islandTileIndex) = 0;
     // Finishes the player ship's docking at once when it has not docked yet.
     virtual void StopDockingAnimation() = 0;
+
+    // Trade post, bazaar and caravan office.
+    // The post's exchange panel beside the exchange between ship shipIndex's hold and the trade
+    // post record at this index of the island the player is at.
+    virtual void OpenExchange(int32_t islandTileIndex, int32_t shipIndex) = 0;
+    // The bazaar stall where ship shipIndex's crew sells to passers-by at this market.
+    virtual void OpenTrade(int32_t islandTileIndex, int32_t shipIndex) = 0;
+    // The office's fleet list, opened over the option panel.
+    virtual void OpenCaravanList(ShippingOfficeTileStruct& office) = 0;
+    // The scene's running activities ("TRADING" while a bazaar stall is open).
+    virtual bool HasSceneFlag(const std::string& flag) const = 0;
+
+    // Where things stand in the scene, for effects between them; none when not drawn.
+    virtual std::optional<engine::Vector3> BuildingPosition(int32_t islandTileIndex) const = 0;
+    virtual std::optional<engine::Vector3> DockedShipPosition() const = 0;
 
     static IslandSceneActions* Active() { return SceneSlot<IslandSceneActions>::Get(); }
     static void SetActive(IslandSceneActions* scene) { SceneSlot<IslandSceneActions>::Set(scene); }

@@ -7,9 +7,11 @@
 
 #include "core/ControllerEngine.h"
 #include "core/ObserverEngine.h"
+#include "core/TranslationHandler.h"
 #include "core/VelmoraPoolManager.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/SystemLanguage.h"
 #include "ui/Fader.h"
 #include "ui/SingletonPanelManager.h"
 
@@ -26,6 +28,8 @@ class QuitStateReset : public ::testing::EmptyTestEventListener {
         velmora::ControllerEngine::ResetQuitting();
         velmora::Fader::ResetQuitting();
         velmora::SingletonPanelManager::ResetQuitting();
+        // Fixtures load texts of their own that show placeholders; the next test reads the game's.
+        velmora::TranslationHandler::getInstance().SetLanguage(engine::SystemLanguage::Code());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "buildings/processors/CompanyOfficeProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/processors/EverydayRows.h"
 #include "world/records/ShippingOfficeTileStruct.h"
 
@@ -27,6 +28,10 @@ BuildingProcessor::BuildingOptionList CompanyOfficeProcessor::getBuildingOptions
 }
 
 // The fleet list opens over the panel, which stays open beneath it.
-void CompanyOfficeProcessor::StartNavigation() {}
+void CompanyOfficeProcessor::StartNavigation() {
+    auto* office = dynamic_cast<ShippingOfficeTileStruct*>(tile);
+    IslandSceneActions* scene = IslandSceneActions::Active();
+    if (office && scene) scene->OpenCaravanList(*office);
+}
 
 }  // namespace velmora

@@ -1,12 +1,15 @@
 #include "buildings/processors/EverydayRows.h"
 
+#include <optional>
 #include <utility>
 
 #include "buildings/BuildingOptionPanel.h"
+#include "buildings/IslandSceneActions.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
 #include "ui/MusicHandler.h"
 #include "ui/MusicHolder.h"
+#include "ui/effects/EffectDirector.h"
 #include "world/ActiveSession.h"
 #include "world/quests/QuestGenerator.h"
 
@@ -44,6 +47,23 @@ void EverydayRows::PlayPurchaseSound() {
     MusicHandler* player = MusicHandler::currentHandler();
     MusicHolder* clips = MusicHolder::instance();
     if (player && clips && clips->purchaseDoneSound) player->PlayAudio(clips->purchaseDoneSound, 1.f, 1.f, 0.15f);
+}
+
+void EverydayRows::MoveWater(ShipData& ship, int32_t amount, int32_t fromTile, int32_t toTile) {
+    const IslandSceneActions* scene = IslandSceneActions::Active();
+    EffectDirector* effects = EffectDirector::activeDirector;
+    auto where = [scene](int32_t tileId) {
+        return tileId == DOCKED_SHIP ? scene->DockedShipPosition() : scene->BuildingPosition(tileId);
+    };
+    if (scene && effects) {
+        const std::optional<engine::Vector3> from = where(fromTile);
+        const std::optional<engine::Vector3> to = where(toTile);
+        if (from && to) {
+            effects->TakeWater(amount, *from, *to, ship);
+            return;
+        }
+    }
+    ship.AddWater(amount);
 }
 
 ShipData* EverydayRows::PlayerShip() {

@@ -34,6 +34,11 @@ public:
     // The shop's coin sound of a paid action (nothing outside a scene with sound).
     static void PlayPurchaseSound();
 
+    // Moves water into (or, negative, out of) the ship's barrel. In the island scene the drops fly
+    // from one drawn thing to the other; the barrel changes at once either way.
+    static void MoveWater(ShipData& ship, int32_t amount, int32_t fromTile, int32_t toTile);
+    static constexpr int32_t DOCKED_SHIP = -1;
+
     // The active session's player ship; nullptr without a session.
     static ShipData* PlayerShip();
 

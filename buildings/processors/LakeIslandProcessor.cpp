@@ -33,7 +33,8 @@ void LakeIslandProcessor::TakeWater() {
     Rows::CloseThen([] {
         ShipData* ship = Rows::PlayerShip();
         if (!ship || ship->getWaterNeeded() < 1) return;
-        ship->waterStored += ship->getWaterNeeded();
+        // The lake has no stock: it fills the barrel, the drops rising from the island's first building.
+        Rows::MoveWater(*ship, ship->getWaterNeeded(), 0, Rows::DOCKED_SHIP);
     });
 }
 

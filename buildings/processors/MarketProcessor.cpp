@@ -1,6 +1,7 @@
 #include "buildings/processors/MarketProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
@@ -15,12 +16,25 @@ const BuildingProcessorFactory::Registration registration{{"velmora_market"},
 
 BuildingProcessor::BuildingOptionList MarketProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate("market_welcome_header"), tile);
-    list.options.push_back(EverydayRows::Button(EverydayRows::Icon::TRADE, EverydayRows::Text("start_selling_items"),
-                                                 [this] { StartTrade(); }));
+    // A stall already running keeps the crew busy.
+    if (!StallRunning())
+        list.options.push_back(EverydayRows::Button(EverydayRows::Icon::TRADE, EverydayRows::Text("start_selling_items"),
+                                                     [this] { StartTrade(); }));
     return list;
 }
 
-// The stall opens from the island scene once the panel is gone.
-void MarketProcessor::StartTrade() { EverydayRows::CloseThen(nullptr); }
+bool MarketProcessor::StallRunning() {
+    const IslandSceneActions* scene = IslandSceneActions::Active();
+    return scene && scene->HasSceneFlag(TRADE_FLAG);
+}
+
+// The stall opens from the island scene once the panel is gone, unless one was started meanwhile.
+void MarketProcessor::StartTrade() {
+    const int32_t tileId = tile ? tile->tileId : -1;
+    EverydayRows::CloseThen([tileId] {
+        if (StallRunning()) return;
+        if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->OpenTrade(tileId, 0);
+    });
+}
 
 }  // namespace velmora

@@ -13,6 +13,9 @@ public:
     engine::GameObject* getDescriptor() override { return nullptr; }
 
     void StartTrade();
+
+private:
+    static bool StallRunning();
 };
 
 }  // namespace velmora

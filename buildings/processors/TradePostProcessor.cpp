@@ -3,6 +3,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -48,7 +49,10 @@ BuildingProcessor::BuildingOptionList TradePostProcessor::getBuildingOptions() {
 
 void TradePostProcessor::StartTrade() {
     // The exchange screen opens from the island scene once the panel is gone.
-    Rows::CloseThen(nullptr);
+    const int32_t tileId = tile ? tile->tileId : -1;
+    Rows::CloseThen([tileId] {
+        if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->OpenExchange(tileId, 0);
+    });
 }
 
 void TradePostProcessor::ReduceTaxRate() {

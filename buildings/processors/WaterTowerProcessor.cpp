@@ -41,15 +41,14 @@ BuildingProcessor::BuildingOptionList WaterTowerProcessor::getBuildingOptions() 
     return list;
 }
 
-// The drops' flight belongs to the island scene; the amounts are settled here so tower and
-// barrel always add up to what they held before.
+// Tower and barrel always add up to what they held before.
 void WaterTowerProcessor::TakeWater() {
     WaterTowerTileStruct* tower = waterTower;
     Rows::CloseThen([tower] {
         ShipData* ship = Rows::PlayerShip();
         if (!tower || !ship) return;
         const int32_t amount = std::max(0, std::min(ship->getWaterNeeded(), tower->waterLeft));
-        ship->waterStored += amount;
+        Rows::MoveWater(*ship, amount, tower->tileId, Rows::DOCKED_SHIP);
         tower->waterLeft -= amount;
     });
 }
@@ -60,7 +59,7 @@ void WaterTowerProcessor::GiveWater() {
         ShipData* ship = Rows::PlayerShip();
         if (!tower || !ship) return;
         const int32_t amount = std::max(0, std::min(tower->getMaxWater() - tower->waterLeft, ship->waterStored));
-        ship->waterStored -= amount;
+        Rows::MoveWater(*ship, -amount, Rows::DOCKED_SHIP, tower->tileId);
         tower->waterLeft += amount;
     });
 }

@@ -3,7 +3,10 @@
 // option panel and an island scene that record what processors ask of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -34,7 +37,10 @@ public:
                       std::span<const ResourceCostHint::ResourceCostRecord> costs) override {
         costHints.push_back({header, title, text, {costs.begin(), costs.end()}});
     }
-    void CompleteQuest(QuestGenerator::Quest* quest) override { completedQuests.push_back(quest); }
+    void CompleteQuest(QuestGenerator::Quest* quest) override {
+        completedQuests.push_back(quest);
+        if (onCompleteQuest) onCompleteQuest(quest);
+    }
     // The panel has slid away.
     void FinishClosing() {
         auto cb = std::move(pendingClose);
@@ -53,6 +59,8 @@ public:
     };
     std::vector<CostHint> costHints;
     std::vector<QuestGenerator::Quest*> completedQuests;
+    // What the real panel does with a quest handed to it, for tests that walk on past it.
+    std::function<void(QuestGenerator::Quest*)> onCompleteQuest;
 };
 
 class FakeIslandScene : public IslandSceneActions {
@@ -108,9 +116,31 @@ public:
 
     void WakeUpCarrot(int32_t tile) override { carrotsWoken.push_back(tile); }
     void StopDockingAnimation() override { ++dockingStops; }
+    void OpenExchange(int32_t tile, int32_t ship) override { exchanges.emplace_back(tile, ship); }
+    void OpenTrade(int32_t tile, int32_t ship) override { stalls.emplace_back(tile, ship); }
+    void OpenCaravanList(ShippingOfficeTileStruct& office) override { caravanLists.push_back(&office); }
+    bool HasSceneFlag(const std::string& flag) const override {
+        return std::find(sceneFlags.begin(), sceneFlags.end(), flag) != sceneFlags.end();
+    }
+    std::optional<engine::Vector3> BuildingPosition(int32_t tile) const override {
+        const auto found = buildingPositions.find(tile);
+        if (found == buildingPositions.end()) return std::nullopt;
+        return found->second;
+    }
+    std::optional<engine::Vector3> DockedShipPosition() const override { return dockedShip; }
 
     void OnQuestStepProcessor(const std::string& key, int32_t step) override { stories.push_back(key + "#" + std::to_string(step)); }
-    void OnQuestOverProcessor(const std::string& key) override { stories.push_back(key + " over"); }
+    void OnQuestOverProcessor(const std::string& key) override {
+        stories.push_back(key + " over");
+        if (onQuestOver) onQuestOver(key);
+    }
+
+    std::vector<std::pair<int32_t, int32_t>> exchanges;
+    std::vector<std::pair<int32_t, int32_t>> stalls;
+    std::vector<ShippingOfficeTileStruct*> caravanLists;
+    std::vector<std::string> sceneFlags;
+    std::map<int32_t, engine::Vector3> buildingPositions;
+    std::optional<engine::Vector3> dockedShip;
 
     std::vector<Sweep> sweeps;
     std::vector<Gathering> gatherings;
@@ -140,6 +170,8 @@ public:
     bool workshopDisplayFound = true;
     std::vector<int32_t> carrotsWoken;
     int dockingStops = 0;
+    // The story a quest's end plays out, for tests that walk on past it.
+    std::function<void(const std::string& specialIndex)> onQuestOver;
 };
 
 }  // namespace velmora::testing

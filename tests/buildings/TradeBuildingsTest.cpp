@@ -132,5 +132,52 @@ TEST_F(TradeBuildingsTest, CaravanOfficeListsCaravansOnlyWithShipsAssigned) {
     EXPECT_EQ(list.options[0].icon, Icon::STORE);
 }
 
+TEST_F(TradeBuildingsTest, TradePostAndMarketOpenTheirScreensForThePlayerShipOnceClosed) {
+    Building(island, "velmora_storage");  // the buildings of interest sit past index 0
+    TradePostTileStruct& postRecord = Post();
+    IslandTileStruct& marketRecord = Building(island, "velmora_market");
+    TradePostProcessor post(&postRecord);
+    MarketProcessor market(&marketRecord);
+
+    Click(post.getBuildingOptions(), "start_item_purchase");
+    Click(market.getBuildingOptions(), "start_selling_items");
+    EXPECT_TRUE(scene.exchanges.empty() && scene.stalls.empty()) << "nothing opens under the closing panel";
+    panel.FinishClosing();  // the last close asked for is the market's
+    EXPECT_EQ(scene.stalls, (std::vector<std::pair<int32_t, int32_t>>{{marketRecord.tileId, 0}}));
+    Click(post.getBuildingOptions(), "start_item_purchase");
+    panel.FinishClosing();
+    EXPECT_EQ(scene.exchanges, (std::vector<std::pair<int32_t, int32_t>>{{postRecord.tileId, 0}}));
+}
+
+TEST_F(TradeBuildingsTest, MarketOffersNoSecondStall) {
+    MarketProcessor market(&Building(island, "velmora_market"));
+    scene.sceneFlags = {MarketProcessor::TRADE_FLAG};
+    EXPECT_TRUE(Rows(market.getBuildingOptions()).empty()) << "a stall is already running";
+
+    scene.sceneFlags.clear();
+    Click(market.getBuildingOptions(), "start_selling_items");
+    scene.sceneFlags = {"TRADING"};  // a stall started while the panel slid away
+    panel.FinishClosing();
+    EXPECT_TRUE(scene.stalls.empty());
+}
+
+TEST_F(TradeBuildingsTest, AbandonedTradePostOffersNeitherTradeNorTaxCut) {
+    TradePostTileStruct& record = Post();
+    record.abandoned = true;
+    TradePostProcessor post(&record);
+    const auto list = post.getBuildingOptions();
+    EXPECT_EQ(list.welcomeMessage, "abandoned_tradepost");
+    EXPECT_EQ(Rows(list), std::vector<std::string>{"[building_abandoned]"});
+}
+
+TEST_F(TradeBuildingsTest, CaravanListOpensOverTheOpenPanel) {
+    auto& office = AddRecord<ShippingOfficeTileStruct>(island, "velmora_caravan_office", 0);
+    office.AddShip(ShipData(ShipData::SHIP_TYPE::STARTER, 6, 1, 3, 5, 10, 20.f, 20.f, 0.5f, 2, 300, 1.f));
+    CompanyOfficeProcessor processor(&office);
+    Click(processor.getBuildingOptions(), "navigate_caravans");
+    EXPECT_EQ(scene.caravanLists, std::vector<ShippingOfficeTileStruct*>{&office});
+    EXPECT_EQ(panel.closes, 0);
+}
+
 }  // namespace
 }  // namespace velmora::testing

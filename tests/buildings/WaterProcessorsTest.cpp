@@ -1,7 +1,9 @@
 #include "buildings/processors/LakeIslandProcessor.h"
 #include "buildings/processors/WaterTowerProcessor.h"
 
+#include "engine/scene/GameObject.h"
 #include "tests/buildings/EverydayProcessorFixture.h"
+#include "ui/effects/EffectDirector.h"
 
 namespace velmora::testing {
 namespace {
@@ -90,6 +92,30 @@ TEST_F(WaterProcessorsTest, LakeFillsTheBarrelAndSaysWhenFullOrMissing) {
     panel.FinishClosing();
     EXPECT_EQ(Ship().waterStored, Ship().getMaxWaterStored());
     EXPECT_EQ(Rows(lake.getBuildingOptions()), std::vector<std::string>{"[water_barrel_full]"});
+}
+
+// In the island scene the effect director flies the drops and changes the barrel itself; the
+// processor must not add the same water a second time.
+TEST_F(WaterProcessorsTest, DropsFlyingInTheSceneMoveTheWaterOnce) {
+    Barrel(1.f);
+    engine::GameObject* holder = engine::GameObject::Create("Effects");
+    holder->AddComponent<EffectDirector>();
+    ASSERT_NE(EffectDirector::activeDirector, nullptr);
+    scene.buildingPositions[tower.tileId] = {120.f, 40.f, 0.f};
+    scene.dockedShip = engine::Vector3{-300.f, -80.f, 0.f};
+
+    tower.waterLeft = 60;
+    Ship().waterStored = 10;
+    Click(processor.getBuildingOptions(), "take_water");
+    panel.FinishClosing();
+    EXPECT_EQ(Ship().waterStored, 48);
+    EXPECT_EQ(tower.waterLeft, 22);
+
+    Click(processor.getBuildingOptions(), "store_water");
+    panel.FinishClosing();
+    EXPECT_EQ(Ship().waterStored, 10);
+    EXPECT_EQ(tower.waterLeft, 60);
+    engine::Object::Destroy(holder);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/GameSession.h"
 #include "core/SessionMap.h"
 #include "core/TranslationHandler.h"
+#include "world/goals/MajorGameEvents.h"
 #include "world/goals/Wincondition.h"
 #include "world/goals/WinconditionMap.h"
 
@@ -115,6 +116,30 @@ inline std::unique_ptr<GameSession> SessionWithGoal(std::unique_ptr<Wincondition
 }
 
 inline GoalTestMap& MapOf(GameSession& session) { return static_cast<GoalTestMap&>(*session.currentMap); }
+
+// Writes what the referee shows into a journal.
+class ScreensLog : public MajorGameEvents::Screens {
+public:
+    void ReportAchievement(MajorGameEvents::Achievement kind) override {
+        log.push_back("achievement " + std::to_string(static_cast<int>(kind)));
+    }
+    void ShowNotice(const std::string& text, bool positive) override {
+        log.push_back(std::string(positive ? "good " : "notice ") + text);
+    }
+    void PlayQuestDoneSound() override { log.push_back("sound"); }
+    bool IsVictoryMenuShowing() const override { return victoryShowing; }
+    void OpenVictoryMenu() override {
+        log.push_back("victory menu");
+        victoryShowing = true;
+    }
+    void ShowDefeatObject() override { log.push_back("defeat object"); }
+    void ShowDefeat(bool isGameOver, int32_t bankDebt) override {
+        log.push_back(std::string(isGameOver ? "game over " : "bailed out ") + std::to_string(bankDebt));
+    }
+
+    std::vector<std::string> log;
+    bool victoryShowing = false;
+};
 
 // Texts of the goal keys that show their placeholders, e.g. "gold {0}/{1}" becomes "gold 5/10".
 inline void LoadGoalTestTexts() {

@@ -20,32 +20,11 @@
 using namespace velmora;
 using velmora::testing::BusRecorder;
 using velmora::testing::GoalTestMap;
+using velmora::testing::ScreensLog;
 using velmora::testing::SessionWithGoal;
 using Achievement = MajorGameEvents::Achievement;
 
 namespace {
-
-// Writes what the referee shows into a journal.
-class ScreensLog : public MajorGameEvents::Screens {
-public:
-    void ReportAchievement(Achievement kind) override { log.push_back("achievement " + std::to_string(static_cast<int>(kind))); }
-    void ShowNotice(const std::string& text, bool positive) override {
-        log.push_back(std::string(positive ? "good " : "notice ") + text);
-    }
-    void PlayQuestDoneSound() override { log.push_back("sound"); }
-    bool IsVictoryMenuShowing() const override { return victoryShowing; }
-    void OpenVictoryMenu() override {
-        log.push_back("victory menu");
-        victoryShowing = true;
-    }
-    void ShowDefeatObject() override { log.push_back("defeat object"); }
-    void ShowDefeat(bool isGameOver, int32_t bankDebt) override {
-        log.push_back(std::string(isGameOver ? "game over " : "bailed out ") + std::to_string(bankDebt));
-    }
-
-    std::vector<std::string> log;
-    bool victoryShowing = false;
-};
 
 class MajorGameEventsTest : public scenetest::SceneTest {
 protected:

@@ -215,8 +215,9 @@ void EffectDirector::FlyUpCoins(engine::GameObject* from, engine::GameObject* to
     FlyUpObject(flyingCoin, "coinParticleCollisionSound", COIN_FLY_TIME, from, to, amount, scale);
 }
 
-void EffectDirector::FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
-                                 engine::GameObject* from, engine::GameObject* to, int amount, float scale) {
+void EffectDirector::FlyPieces(const engine::Prefab& objectTemplate, engine::GameObject* from, engine::GameObject* to,
+                               int amount, float pingTime, float pingScale, const std::string& sound,
+                               const PieceFlight& flight) {
     if (amount <= 0) return;
     engine::Handle<engine::GameObject> target(to);
     const engine::Vector3 start = EffectPoint(from, 5.f);
@@ -229,53 +230,50 @@ void EffectDirector::FlyUpObject(const engine::Prefab& objectTemplate, const std
             continue;
         }
         rect->SetLocalScale({0.f, 0.f, 0.f});
-        const float theta = std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(std::max(amount - 1, 1));
-        const float reach = 2.f * rect->Size().x * scale;
-        const engine::Vector2 at = rect->AnchoredPosition();
         engine::Sequence sequence = engine::TweenManager::NewSequence();
         sequence.AppendInterval(static_cast<float>(i) * 0.05f);
-        sequence.Append(engine::UiTween::AnchorPos(*rect, {at.x + std::sin(theta) * reach, at.y + std::cos(theta) * reach}, 0.3f));
-        sequence.Join(engine::UiTween::Scale(*rect, scale, 0.3f));
-        sequence.AppendInterval(flyInterval / 2.f);
-        AppendSmoothMove(sequence, copy, end.x, end.y, flyInterval / 2.f);
+        flight(i, *copy, *rect, sequence, end);
         engine::Handle<engine::GameObject> piece(copy);
-        sequence.AppendCallback([this, piece, target, sound] {
-            if (piece) LandPiece(piece.Get(), target.Get(), 0.25f, 1.5f, sound);
+        sequence.AppendCallback([this, piece, target, pingTime, pingScale, sound] {
+            if (piece) LandPiece(piece.Get(), target.Get(), pingTime, pingScale, sound);
         });
         sequence.SetTarget(rect).SetLifetime(GetGameObject()->Lifetime());
     }
 }
 
+void EffectDirector::FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
+                                 engine::GameObject* from, engine::GameObject* to, int amount, float scale) {
+    // The pieces fan out in a half circle before they fly.
+    FlyPieces(objectTemplate, from, to, amount, 0.25f, 1.5f, sound,
+              [amount, scale, flyInterval](int i, engine::GameObject& copy, engine::RectTransform& rect,
+                                           engine::Sequence& sequence, engine::Vector3 end) {
+                  const float theta =
+                      std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(std::max(amount - 1, 1));
+                  const float reach = 2.f * rect.Size().x * scale;
+                  const engine::Vector2 at = rect.AnchoredPosition();
+                  sequence.Append(engine::UiTween::AnchorPos(
+                      rect, {at.x + std::sin(theta) * reach, at.y + std::cos(theta) * reach}, 0.3f));
+                  sequence.Join(engine::UiTween::Scale(rect, scale, 0.3f));
+                  sequence.AppendInterval(flyInterval / 2.f);
+                  AppendSmoothMove(sequence, &copy, end.x, end.y, flyInterval / 2.f);
+              });
+}
+
 void EffectDirector::LoadToShip(const engine::Prefab& objectTemplate, engine::GameObject* /*canvas*/,
                                 engine::GameObject* from, engine::GameObject* to, engine::SpritePtr resourceSprite,
                                 int amount, const std::string& sound) {
-    if (amount <= 0) return;
-    engine::Handle<engine::GameObject> target(to);
-    const engine::Vector3 start = EffectPoint(from, 5.f);
-    const engine::Vector3 end = EffectPoint(to, 0.f);
-    for (int i = 0; i < amount; ++i) {
-        engine::GameObject* copy = Spawn(objectTemplate, uiEffectHolder, start);
-        engine::RectTransform* rect = RectOf(copy);
-        if (!rect) {
-            if (copy) VelmoraPoolManager::Return(copy);
-            continue;
-        }
-        if (auto* image = copy->GetComponentInChildren<engine::Image>(true)) image->SetSprite(resourceSprite);
-        rect->SetLocalScale({0.f, 0.f, 0.f});
-        const engine::Vector2 at = rect->AnchoredPosition();
-        engine::Sequence sequence = engine::TweenManager::NewSequence();
-        sequence.AppendInterval(static_cast<float>(i) * 0.05f);
-        sequence.Append(engine::UiTween::AnchorPos(*rect, {at.x, at.y + rect->Size().y}, 0.3f));
-        sequence.Join(engine::UiTween::Scale(*rect, 1.f, 0.3f));
-        sequence.AppendInterval(0.25f);
-        AppendSmoothMove(sequence, copy, end.x, end.y, 1.f / 6.f);
-        sequence.Join(engine::UiTween::Scale(*rect, 0.2f, 0.25f));
-        engine::Handle<engine::GameObject> piece(copy);
-        sequence.AppendCallback([this, piece, target, sound] {
-            if (piece) LandPiece(piece.Get(), target.Get(), 0.15f, 1.1f, sound);
-        });
-        sequence.SetTarget(rect).SetLifetime(GetGameObject()->Lifetime());
-    }
+    // The goods hop up out of the building, then shrink into the ship.
+    FlyPieces(objectTemplate, from, to, amount, 0.15f, 1.1f, sound,
+              [&resourceSprite](int, engine::GameObject& copy, engine::RectTransform& rect, engine::Sequence& sequence,
+                                engine::Vector3 end) {
+                  if (auto* image = copy.GetComponentInChildren<engine::Image>(true)) image->SetSprite(resourceSprite);
+                  const engine::Vector2 at = rect.AnchoredPosition();
+                  sequence.Append(engine::UiTween::AnchorPos(rect, {at.x, at.y + rect.Size().y}, 0.3f));
+                  sequence.Join(engine::UiTween::Scale(rect, 1.f, 0.3f));
+                  sequence.AppendInterval(0.25f);
+                  AppendSmoothMove(sequence, &copy, end.x, end.y, 1.f / 6.f);
+                  sequence.Join(engine::UiTween::Scale(rect, 0.2f, 0.25f));
+              });
 }
 
 // ---- texts, bursts, fireworks ----

@@ -129,6 +129,12 @@ private:
     void FlyToJournal(engine::GameObject* copy, engine::Vector3 canvasTo);
     void LandPiece(engine::GameObject* copy, engine::GameObject* target, float pingTime, float pingScale,
                    const std::string& sound);
+    // What a flight does between leaving `from` (piece i, shrunk to nothing, 0.05 s after the one
+    // before) and landing on `to`, where it pings and plays the sound.
+    using PieceFlight = std::function<void(int i, engine::GameObject& copy, engine::RectTransform& rect,
+                                           engine::Sequence& sequence, engine::Vector3 end)>;
+    void FlyPieces(const engine::Prefab& objectTemplate, engine::GameObject* from, engine::GameObject* to, int amount,
+                   float pingTime, float pingScale, const std::string& sound, const PieceFlight& flight);
     // One interface particle under `parent`, at its origin.
     BurstParticle* SpawnParticle(const engine::Prefab& particleTemplate, engine::GameObject* parent);
     static void AppendSmoothMove(engine::Sequence& sequence, engine::GameObject* movingObject, float x, float y,

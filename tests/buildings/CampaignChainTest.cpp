@@ -1,0 +1,523 @@
+// The campaign's story walked from the first talk with the wise men to the replanted botanical
+// garden, on a generated campaign map, through the story buildings' own rows. The option panel
+// and the island scene are fakes that answer as the player would (pages read, tunes played right,
+// quests taken, popups closed); what the island scene's story does when a quest starts or ends,
+// and the scene's feeding and garden song, are played here as the scene plays them. Between
+// buildings the walk does what sailing would: docking, buying goods, days passing, reputation.
+// Each stage checks the flags, rows, quests, goals and rewards it leads to, and the walk stops at
+// the first broken link.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "buildings/BuildingProcessorFactory.h"
+#include "buildings/processors/PostOfficeProcessor.h"
+#include "buildings/processors/StorySceneActions.h"
+#include "core/ObserverEngine.h"
+#include "core/TranslationHandler.h"
+#include "engine/platform/Random.h"
+#include "engine/scene/GameObject.h"
+#include "tests/buildings/BuildingsFixture.h"
+#include "tests/buildings/processors/StoryFixture.h"
+#include "tests/world/GoalFixtures.h"
+#include "world/MapGenerator.h"
+#include "world/goals/FeedTheMonsterCondition.h"
+#include "world/goals/MajorGameEvents.h"
+#include "world/goals/MultipleConditions.h"
+#include "world/goals/ObjectiveProgress.h"
+#include "world/goals/RestoreBotanicalCondition.h"
+#include "world/goals/Wincondition.h"
+#include "world/quests/MultiLayerQuest.h"
+#include "world/records/BotanicalGardenTileStruct.h"
+#include "world/records/GiantHandsTileStruct.h"
+#include "world/records/InnTileStruct.h"
+#include "world/records/OrasWorkshopTileStruct.h"
+#include "world/records/ShipWreckChickenTileStruct.h"
+#include "world/records/StatueTileStruct.h"
+#include "world/records/TradeGuildTileStruct.h"
+
+namespace velmora::testing {
+namespace {
+
+using List = BuildingProcessor::BuildingOptionList;
+using Rows = std::vector<std::string>;
+using MLQ = QuestGenerator::MultiLayerQuest;
+using Status = QuestGenerator::Quest::COMPLETION_STATUS;
+using Tune = StorySceneActions::NOTE_SEQUENCE_TYPE;
+using Wreck = ShipWreckChickenTileStruct;
+using Owner = IslandMapStruct::Ownership;
+
+// A link of the chain that is not there: the walk cannot go on.
+struct BrokenLink : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string Join(const Rows& rows) {
+    std::string out;
+    for (const auto& row : rows) out += (out.empty() ? "" : ", ") + row;
+    return "[" + out + "]";
+}
+
+bool Has(const Rows& rows, const std::string& caption) {
+    return std::find(rows.begin(), rows.end(), caption) != rows.end();
+}
+
+// Lines with visible placeholders for the rows that count days or goods.
+void LoadCountTexts() {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("velmora-campaign-texts-" + std::to_string(::getpid()) + ".xml");
+    std::ofstream(file) << "<lang>"
+                           "<line key=\"come_back_in_x_days\">back in {0}</line>"
+                           "<line key=\"wait_x_days\">wait {0}</line>"
+                           "<line key=\"take_eggs\">eggs {0}</line>"
+                           "<line key=\"provide_wheat\">wheat {0}</line>"
+                           "</lang>";
+    TranslationHandler::getInstance().AppendLanguageFile(file, true);
+}
+
+// The island scene's controls: the plot check after a purchase, a building or a mailbox.
+class SceneControls : public ObserverEngine::ObserverListener {
+public:
+    explicit SceneControls(GameSession& session) : session_(session) {
+        ObserverEngine::instance()->AddListener(QuestGenerator::QUEST_CHANNEL, this);
+        ObserverEngine::instance()->AddListener("mail", this);
+    }
+    void Receive(const ObserverEngine::ObserverMessage& message) override {
+        if (message.key == QuestGenerator::QUEST_BUILDING_BUILT || message.key == QuestGenerator::QUEST_ISLAND_PURCHASED ||
+            message.key == Mail::MAILBOX_BUILT_KEY)
+            session_.CheckPlotQuests(message.key);
+    }
+
+private:
+    GameSession& session_;
+};
+
+class CampaignChainTest : public QuestTest {
+protected:
+    CampaignChainTest() {
+        LoadGoalTestTexts();
+        LoadCountTexts();
+        engine::Random::Seed(7);
+        GameMap::MapSettings settings;
+        settings.wincondition = std::make_shared<MultipleConditions>(4);
+        session.AssignMap(MapGenerator::Generate(10, 10, std::move(settings)));
+        map = static_cast<GameMap*>(session.currentMap.get());
+        map->ConnectToTimeEvents();
+        // type, hold, crew, optimal, maximum, upkeep, fuel, max fuel, use, slots, price, speed: a ship
+        // big enough for the shipwreck's survivors.
+        session.ships[0] =
+            std::make_unique<ShipData>(ShipData::SHIP_TYPE::MEDIUM, 40, 12, 16, 24, 40, 30.f, 30.f, 0.5f, 3, 4000, 1.f);
+        session.SetStep(GameSession::TUTORIAL_OVER_COMPLETELY, false);
+
+        objectives.Connect(session);
+        events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
+        events->session = &session;
+        events->screens = &screens;
+
+        panel.onCompleteQuest = [this](QuestGenerator::Quest* quest) { HandIn(quest); };
+        scene.onQuestOver = [this](const std::string& key) { StoryEnds(key); };
+    }
+    ~CampaignChainTest() override {
+        if (events) engine::Object::Destroy(events->GetGameObject());
+    }
+
+    // ---- the map ----
+
+    // The first record with this key, on an island whose first record lies in the region (any
+    // region for -1), that passes the test.
+    IslandTileStruct& Find(const std::string& key, int32_t biome = -1,
+                           const std::function<bool(IslandTileStruct&)>& test = nullptr) {
+        for (IslandMapStruct* island : map->getIslandsWithBuilding(key, biome))
+            for (const auto& record : island->tiles)
+                if (record->buildingType == key && !record->IsAbandoned() && (!test || test(*record)))
+                    return *record;
+        throw BrokenLink("the campaign map has no " + key);
+    }
+    template <class T>
+    T& Find(const std::string& key) {
+        auto* record = dynamic_cast<T*>(&Find(key));
+        if (!record) throw BrokenLink(key + " has the wrong record class");
+        return *record;
+    }
+    IslandMapStruct& IslandOf(const IslandTileStruct& record) { return *map->GetIslandWithId(record.islandId); }
+
+    // The ship docks: the player is at the island, which counts as visited.
+    void Dock(IslandMapStruct& island) {
+        session.islandId = island.islandId;
+        island.visited = true;
+    }
+    void Dock(int32_t islandId) { Dock(*map->GetIslandWithId(islandId)); }
+
+    // Goods bought at sea for what comes next.
+    void Load(std::initializer_list<std::pair<const char*, int32_t>> goods) {
+        for (const auto& [key, amount] : goods) Hold().Add(key, amount, 20);
+    }
+    int32_t InHold(const char* key) { return Hold().CountAmount(key); }
+    int32_t Gold() const { return session.resources.GetValue(ResourceHolder::GOLD); }
+    int32_t Tickets() const { return session.resources.GetValue(ResourceHolder::GUILD_TICKET); }
+    void Days(int32_t count) {
+        for (int32_t i = 0; i < count; ++i) SendDay(++day_);
+    }
+
+    // ---- the buildings ----
+
+    // Taps a building: the ship docks at its island and its processor lists its rows, which stay
+    // up (with the processor) until the next tap.
+    Rows Open(IslandTileStruct& record) {
+        Dock(IslandOf(record));
+        processor_ = BuildingProcessorFactory::GetTileProcessor(&record);
+        if (!processor_) throw BrokenLink("no processor for " + record.buildingType);
+        open_ = &record;
+        list_ = processor_->getBuildingOptions();
+        return Captions();
+    }
+    Rows Captions() const {
+        Rows rows;
+        for (const auto& row : list_.options) rows.push_back(row.name);
+        return rows;
+    }
+    // Presses a row of the open panel and lets the panel slide away.
+    void Press(const std::string& caption) {
+        for (const auto& row : list_.options) {
+            if (row.name != caption) continue;
+            if (row.blankText || !row.clickCallback)
+                throw BrokenLink(caption + " at " + open_->buildingType + " cannot be pressed");
+            row.clickCallback();
+            panel.FinishClosing();
+            return;
+        }
+        throw BrokenLink("no row " + caption + " at " + open_->buildingType + ", rows " + Join(Captions()));
+    }
+    void OpenAndPress(IslandTileStruct& record, const std::string& caption) {
+        Open(record);
+        Press(caption);
+    }
+
+    // ---- the fakes' callbacks ----
+
+    // Closes what the scene shows one after the other (closing one may show the next); what was
+    // shown, as `describe` names it.
+    template <class Entry, class Describe, class OnClosed>
+    static Rows CloseEach(std::vector<Entry>& shown, size_t& closed, Describe describe, OnClosed onClosed) {
+        Rows seen;
+        while (closed < shown.size()) {
+            Entry& entry = shown[closed++];
+            seen.push_back(describe(entry));
+            if (auto callback = onClosed(entry)) callback();
+        }
+        return seen;
+    }
+    // Reads every page of the dialogue on screen; the texts read.
+    Rows ReadDialogue() {
+        using Page = FakeStoryScene::Dialogue;
+        return CloseEach(story.dialogues, dialoguesRead_, [](Page& page) { return page.text; },
+                         [](Page& page) { return page.onClosed; });
+    }
+    // Closes the item popups on screen; their pictures.
+    Rows ClosePopups() {
+        using Popup = std::pair<std::string, Util::VoidCallback>;
+        return CloseEach(story.itemPopups, popupsClosed_, [](Popup& popup) { return popup.first; },
+                         [](Popup& popup) { return popup.second; });
+    }
+    // Plays the tune the scene asks for, right.
+    void PlayTune(Tune expected) {
+        if (story.songs.size() <= songsPlayed_) throw BrokenLink("no tune to play");
+        auto& song = story.songs[songsPlayed_++];
+        EXPECT_EQ(song.first, expected);
+        if (song.second) song.second();
+    }
+    // A restored statue's animation ends.
+    void StatueAnimationEnds() {
+        if (story.statueRebuilds.empty()) throw BrokenLink("no statue rebuilding");
+        auto done = std::move(story.statueRebuilds.back().second);
+        story.statueRebuilds.pop_back();
+        if (done) done();
+    }
+    // Takes the quest in the offer window; its key.
+    std::string TakeOffer() {
+        if (scene.offers.size() <= offersAnswered_) throw BrokenLink("no quest offered");
+        auto& offer = scene.offers[offersAnswered_++];
+        const std::string key = offer.quest->GetSpecialIndex();
+        if (!offer.accept()) throw BrokenLink("the offered quest " + key + " was refused");
+        StoryStarts(key);
+        return key;
+    }
+    std::string TakeStoryOffer() {
+        if (story.offers.empty()) throw BrokenLink("no story quest offered");
+        auto quest = std::move(story.offers.back());
+        story.offers.pop_back();
+        const std::string key = quest->GetSpecialIndex();
+        if (!session.AddQuest(std::move(quest))) throw BrokenLink("the story quest " + key + " was refused");
+        StoryStarts(key);
+        return key;
+    }
+
+    // ---- the option panel's own quest rows ----
+
+    MLQ* Quest(const char* key) { return dynamic_cast<MLQ*>(session.GetQuest(key)); }
+    MLQ& Held(const char* key) {
+        MLQ* quest = Quest(key);
+        if (!quest) throw BrokenLink(std::string("quest ") + key + " is not held");
+        return *quest;
+    }
+    // What the panel's own rows at the record do for the quests whose step ends there: a step is
+    // completed, a quest done is handed in with its rewards and its story. The walk presses each
+    // once; what was done ("yv1 step 0", "yv1 over").
+    Rows QuestRowsAt(IslandTileStruct& record) {
+        Dock(IslandOf(record));
+        Rows done;
+        for (SessionQuest* held : session.GetQuest(record.islandId, record.tileId)) {
+            auto* quest = dynamic_cast<MLQ*>(held);
+            if (!quest) continue;
+            const Status status = quest->CanComplete(session);
+            const auto* step = quest->GetCurrentStep();
+            if (step && !step->CanCompleteAutomatically()) continue;
+            if (status == Status::COMPLETE_CURRENT_STEP) {
+                done.push_back(quest->GetSpecialIndex() + " step " + std::to_string(quest->currentStep));
+                scene.OnQuestStepProcessor(quest->GetSpecialIndex(), quest->currentStep);
+                quest->CompleteStep(session);
+            } else if (status == Status::COMPLETE_FULLY) {
+                done.push_back(quest->GetSpecialIndex() + " over");
+                HandIn(quest);
+            }
+        }
+        return done;
+    }
+    // Walks the quest's steps, one building after the other, until it is handed in.
+    void Walk(const char* key) {
+        for (int guard = 0; Quest(key); ++guard) {
+            if (guard > 20) throw BrokenLink(std::string("quest ") + key + " never ends");
+            MLQ& quest = Held(key);
+            IslandMapStruct* island = map->GetIslandWithId(quest.GetTargetIslandId());
+            IslandTileStruct* record = island ? island->GetTile(quest.GetTargetTileId()) : nullptr;
+            if (!record) throw BrokenLink(std::string("quest ") + key + " points at no building");
+            if (QuestRowsAt(*record).empty())
+                throw BrokenLink(std::string("quest ") + key + " cannot go on at " + record->buildingType);
+        }
+    }
+    void HandIn(QuestGenerator::Quest* quest) {
+        if (!quest || quest->CanComplete(session) != Status::COMPLETE_FULLY) return;
+        const std::string key = quest->GetSpecialIndex();
+        QuestGenerator::HandIn(session, *quest);
+        scene.OnQuestOverProcessor(key);
+    }
+
+    // ---- the island scene's story, as the scene tells it ----
+
+    void StoryStarts(const std::string& key) {
+        static const std::map<std::string, Rows> flags = {{"sck", {"0"}}, {"med", {"5"}}, {"ian", {"13"}}, {"ira", {"14"}}};
+        if (auto it = flags.find(key); it != flags.end())
+            for (const auto& flag : it->second) session.AddFlag(flag);
+        if (key == QuestGenerator::KEY_YVO_ORA) {
+            // Ora's workshop appears on the island she is taken to, at the record the quest names.
+            MLQ& quest = Held("yv1");
+            IslandMapStruct& island = *map->GetIslandWithId(quest.GetTargetIslandId());
+            EXPECT_EQ(quest.GetTargetTileId(), static_cast<int32_t>(island.tiles.size()));
+            island.AddTile(BuildingProcessorFactory::CreateTileStruct(IslandTileStruct::ORA_WORKSHOP_IDENTIFICATOR, 0,
+                                                                      island.islandId));
+        }
+    }
+    void StoryEnds(const std::string& key) {
+        static const std::map<std::string, Rows> flags = {
+            {"sck", {"SB", "6"}}, {"mbx", {"8"}}, {"yv1", {"9", "SA", "FM"}}, {"ian", {"S3"}}, {"swq", {"SE"}},
+            {"ira", {"SC"}}};
+        if (auto it = flags.find(key); it != flags.end())
+            for (const auto& flag : it->second) session.AddFlag(flag);
+        // The survivors are home: the wreck is cleared for the chicken.
+        if (key == QuestGenerator::KEY_SHIPWRECK) map->SetShipwreckStatus(Wreck::WAITING_FOR_CHICKEN);
+    }
+    // The scene's feeding: the water goes, the fish counts it, and a full fish gives the last seed.
+    void SceneFeedsTheFish() {
+        if (story.feedings.empty()) throw BrokenLink("no feeding started");
+        const int32_t amount = story.feedings.back().second;
+        session.getPlayerShip()->waterStored -= amount;
+        ObserverEngine::ObserverMessage fed(FeedTheMonsterCondition::FEED_MESSAGE_KEY);
+        fed.Set(FeedTheMonsterCondition::APPLE_AMOUNT, amount);
+        ObserverEngine::instance()->SendGameMessage(FeedTheMonsterCondition::FEED_CHANNEL, fed);
+        const Wincondition* goal = session.GetMajorGoal(Wincondition::FEED_THE_MONSTER);
+        if (session.isCampaign() && goal && goal->getRemainingProgress() == 0) session.AddFlag("S6");
+    }
+    // The garden's song played right: the garden is finished and the goal told.
+    void SceneFinishesTheGarden(BotanicalGardenTileStruct& garden) {
+        garden.upgradeProgress += 1;
+        ObserverEngine::instance()->SendGameMessage(RestoreBotanicalCondition::BOTANICAL_CHANNEL,
+                                                    ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
+    }
+
+    // ---- goals ----
+
+    MultipleConditions& Campaign() { return *static_cast<MultipleConditions*>(session.GetMajorGoal(Wincondition::STORY_CAMPAIGN_MULTIPLE)); }
+    Wincondition& Goal(int32_t type) { return *session.GetMajorGoal(type); }
+    void ExpectFlags(std::initializer_list<const char*> set, std::initializer_list<const char*> unset = {}) {
+        for (const char* flag : set) EXPECT_TRUE(session.hasFlag(flag)) << "flag " << flag << " not set";
+        for (const char* flag : unset) EXPECT_FALSE(session.hasFlag(flag)) << "flag " << flag << " set too early";
+    }
+
+    FakePanel panel;
+    FakeIslandScene scene;
+    FakeStoryScene story;
+    ResourceLoader storyGoods{StoryGoods()};
+    ObjectiveProgress objectives;
+    ScreensLog screens;
+    MajorGameEvents* events = nullptr;
+    SceneControls controls{session};
+
+    std::unique_ptr<BuildingProcessor::BuildingInteractor> processor_;
+    IslandTileStruct* open_ = nullptr;
+    List list_{"", nullptr};
+    size_t dialoguesRead_ = 0;
+    size_t popupsClosed_ = 0;
+    size_t songsPlayed_ = 0;
+    size_t offersAnswered_ = 0;
+    int32_t day_ = 0;
+};
+
+struct Stage {
+    const char* name;
+    std::function<void()> walk;
+};
+
+TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
+    ASSERT_TRUE(session.isCampaign());
+    auto& wisemen = Find("velmora_wisemen");
+    auto& giants = Find("velmora_giants");
+    auto& hands = Find<GiantHandsTileStruct>("velmora_hands");
+
+    const std::vector<Stage> stages = {
+        {"a new campaign shows the gold goal and abandoned hands",
+         [&] {
+             EXPECT_EQ(Campaign().currentlySelectedConditionIndex, 3);
+             EXPECT_EQ(Campaign().SelectedCondition()->conditionType, Wincondition::GET_RICH);
+             EXPECT_EQ(Open(hands), Rows{"hands_look_abandoned"});
+             EXPECT_EQ(Open(Find("velmora_botanical")), Rows{"garden_in_ruins"});
+         }},
+        {"the wise men tell of the duduk",
+         [&] {
+             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_duduk", "start_item_purchase_wisemen"}));
+             Press("ask_about_duduk");
+             EXPECT_FALSE(session.hasFlag("3")) << "the talk ends with its last page";
+             EXPECT_EQ(ReadDialogue(), (Rows{"wisemen_duduk_1", "wisemen_duduk_2"}));
+             ExpectFlags({"3"});
+             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+         }},
+        {"the giants are found and the wise men tell of them",
+         [&] {
+             const Rows atGiants = Open(giants);
+             EXPECT_FALSE(Has(atGiants, "decode_scroll")) << Join(atGiants);
+             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_giants", "start_item_purchase_wisemen"}));
+             Press("ask_about_giants");
+             EXPECT_EQ(ReadDialogue(), (Rows{"wisemen_giants_1", "wisemen_giants_2"}));
+             ExpectFlags({"2"});
+             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+         }},
+        {"Yvo and Ora's quest is taken at a ship workshop",
+         [&] {
+             auto& workshop = Find("velmora_ship_workshop");
+             EXPECT_EQ(Open(workshop), (Rows{"quest_8_name_menu", "start_ship_upgrade"}));
+             Press("quest_8_name_menu");
+             EXPECT_EQ(TakeOffer(), "yv1");
+             EXPECT_EQ(Open(workshop), Rows{"start_ship_upgrade"});
+         }},
+        {"Ora is brought home and her workshop rebuilt",
+         [&] {
+             auto& ora = Find<OrasWorkshopTileStruct>("velmora_ora_workshop");
+             EXPECT_TRUE(Open(ora).empty()) << "nothing to build before Ora is home";
+             EXPECT_EQ(QuestRowsAt(ora), Rows{"yv1 step 0"});
+             EXPECT_EQ(Open(ora), Rows{"build_building"});
+             Press("build_building");
+             EXPECT_FALSE(ora.isBuilt) << "built without wood and stone";
+             Load({{"res_wood", 20}, {"res_stone", 8}});
+             const int32_t gold = Gold();
+             const int32_t tickets = Tickets();
+             Open(ora);
+             Press("build_building");
+             EXPECT_TRUE(ora.isBuilt);
+             EXPECT_EQ(scene.workshopsBuilt, std::vector<int32_t>{ora.tileId});
+             EXPECT_EQ(InHold("res_wood"), 0);
+             EXPECT_EQ(InHold("res_stone"), 0);
+             EXPECT_EQ(Quest("yv1"), nullptr);
+             EXPECT_EQ(Gold() - gold, 400);
+             EXPECT_EQ(Tickets() - tickets, 2);
+             ExpectFlags({"9", "SA", "FM"});
+             EXPECT_EQ(Open(ora), Rows{"start_ship_upgrade"});
+             EXPECT_EQ(Open(Find("velmora_ship_workshop")), Rows{"start_ship_upgrade"});
+         }},
+        {"the wise men tell of the scrolls",
+         [&] {
+             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_scrolls", "start_item_purchase_wisemen"}));
+             Press("ask_about_scrolls");
+             ExpectFlags({"10"});
+             EXPECT_EQ(ReadDialogue().size(), 5u);
+             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+         }},
+        {"the giants decode scroll A for five gems",
+         [&] {
+             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             Press("decode_scroll");
+             ExpectFlags({}, {"AD"});
+             EXPECT_EQ(story.notices.back(), "not_enough_gems_to_decode");
+             Load({{"res_gem", 5}});
+             Open(giants);
+             Press("decode_scroll");
+             ExpectFlags({"AD"});
+             EXPECT_EQ(InHold("res_gem"), 0);
+             ASSERT_FALSE(story.sheets.empty());
+             EXPECT_EQ(story.sheets.back().tune, StorySceneActions::HANDS);
+             EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
+         }},
+        {"the duduk restores the giant hands, which give batteries every five days",
+         [&] {
+             EXPECT_EQ(Open(hands), Rows{"play_duduk"});
+             Press("play_duduk");
+             ExpectFlags({}, {"HR"});
+             PlayTune(StorySceneActions::HANDS);
+             ExpectFlags({"HR"});
+             EXPECT_EQ(story.armRebuilds, 1);
+             EXPECT_EQ(Open(hands), Rows{"start_battery_giveout"});
+             Press("start_battery_giveout");
+             EXPECT_EQ(story.batteryLoads, 1);
+             EXPECT_EQ(Open(hands), Rows{"back in 5"});
+             Days(5);
+             EXPECT_EQ(Open(hands), Rows{"start_battery_giveout"});
+         }},
+        {"the wise men give the second seed for the hands",
+         [&] {
+             EXPECT_EQ(Open(wisemen), (Rows{"hand_restoration_reward", "start_item_purchase_wisemen"}));
+             Press("hand_restoration_reward");
+             ExpectFlags({"S2"});
+             EXPECT_EQ(ReadDialogue(), Rows{"hand_restoration_reward_details"});
+             EXPECT_EQ(ClosePopups(), Rows{"seed_2"});
+             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_seeds", "start_item_purchase_wisemen"}));
+             Press("ask_about_seeds");
+             EXPECT_EQ(ReadDialogue().size(), 4u);
+             ExpectFlags({"11"});
+             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+         }},
+    };
+
+    for (const Stage& stage : stages) {
+        SCOPED_TRACE(stage.name);
+        try {
+            stage.walk();
+        } catch (const BrokenLink& broken) {
+            ADD_FAILURE() << "the chain breaks: " << broken.what();
+        }
+        if (HasFailure()) {
+            ADD_FAILURE() << "the walk stops at \"" << stage.name << "\"";
+            return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora::testing
