@@ -22,6 +22,8 @@ public:
 
     void Init(const std::string& key, const BuildingRequirements::CheckResult& checkResult, OnBuildRequest buildRequest,
               engine::SpritePtr buttonSprite);
+    // The hint beside the button: the price and what the building does, or why it cannot be built.
+    void OnSelect();
     void OnPress();
 
     MultirowMenuButton* button = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/MenuManager.h"
 #include "ui/PlayerInputAxes.h"
 #include "ui/UiText.h"
+#include "ui/effects/EffectDirector.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
 #include "world/IslandMapStruct.h"
@@ -82,12 +83,17 @@ void BuildTileMenu::Show(BuildTileButton::OnBuildRequest buildRequest) {
 
 void BuildTileMenu::Close() {
     if (actionTaken) return;
+    HideHint();
     actionTaken = true;
     if (buildingMenu) buildingMenu->SetInteractable(false);
     SetIndicatorScale(0);
     auto* container = buildingMenu ? dynamic_cast<engine::RectTransform*>(buildingMenu->GetTransform()) : nullptr;
     MenuManager::CloseWithOverlay(GetGameObject(), container, buildingMenu, HiddenPos, nullptr, MenuManager::SLIDE_TIME,
                                   true, true);
+}
+
+void BuildTileMenu::HideHint() {
+    if (EffectDirector* director = EffectDirector::activeDirector) director->HideHint();
 }
 
 void BuildTileMenu::Update() {

@@ -37,6 +37,8 @@ public:
     void Show(BuildTileButton::OnBuildRequest buildRequest);
     // Slides the menu out, once per opening.
     void Close();
+    // Closes the hint beside the selected button.
+    void HideHint();
 
     GamepadMultiRowMenu* buildingMenu = nullptr;
     engine::Prefab buttonTemplate;

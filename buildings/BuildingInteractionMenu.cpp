@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingOptionUI.h"
 #include "buildings/BuildingRequirements.h"
+#include "buildings/CostHintText.h"
 #include "buildings/IslandSceneActions.h"
 #include "buildings/LimitSliderUI.h"
 #include "buildings/QuestBuildingReferences.h"
@@ -349,10 +350,7 @@ void BuildingInteractionMenu::ShowCostHint(const std::string& title, const std::
                                            const std::vector<ResourceCostHint::ResourceCostRecord>& costs) {
     EffectDirector* director = EffectDirector::activeDirector;
     if (!director || !menuContainer) return;
-    std::string body = text;
-    for (const auto& line : costs) {
-        body += "\n" + std::to_string(line.amount) + " " + T(line.id.c_str());
-    }
+    const std::string body = CostHintText::Compose(text, costs);
     const engine::Vector3 p = menuContainer->GetTransform()->Position();
     director->ShowHint(director->resourceCostHint, menuContainer.Get(), {p.x, p.y}, title, body, true, {0.f, 0.5f},
                        menuContainer.Get(), {0.5f, 0.f}, false, 1.f, false);

@@ -63,6 +63,12 @@ public:
     // when the display lacks its workshop component.
     virtual bool MarkOraWorkshopBuilt(int32_t workshopTileId) = 0;
 
+    // Building icons.
+    // Wakes the singing-carrot figure of the building drawn at that index.
+    virtual void WakeUpCarrot(int32_t islandTileIndex) = 0;
+    // Finishes the player ship's docking at once when it has not docked yet.
+    virtual void StopDockingAnimation() = 0;
+
     // Trade post, bazaar and caravan office.
     // The post's exchange panel beside the exchange between ship shipIndex's hold and the trade
     // post record at this index of the island the player is at.

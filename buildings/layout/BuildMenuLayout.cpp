@@ -22,21 +22,14 @@ namespace {
 constexpr float PANEL_W = 1100.0f;
 constexpr float PANEL_H = 560.0f;
 
-engine::Image* Sliced(engine::GameObject* object, const char* sprite) {
-    auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteRegistry::Find(sprite));
-    image->SetType(engine::Image::Type::Sliced);
-    return image;
-}
-
 engine::GameObject* BuildButton(engine::Transform* parent) {
     engine::RectTransform* rect = engine::RectTransform::Create("BuildTileButton", parent);
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetSizeDelta({140, 60});
     engine::GameObject* object = rect->GetGameObject();
-    Sliced(object, "ui/button_wood_b16");
+    HudStyle::Sliced(object, "ui/button_wood_b16");
     auto* button = object->AddComponent<engine::Button>();
-    object->AddComponent<MultirowMenuButton>();
+    auto* place = object->AddComponent<MultirowMenuButton>();
     auto* tile = object->AddComponent<BuildTileButton>();
     tile->buttonImage = HudStyle::Place("Picture", object, {6, -6}, {48, 48})->GetGameObject()->AddComponent<engine::Image>();
     tile->buttonImage->SetPreserveAspect(true);
@@ -44,6 +37,9 @@ engine::GameObject* BuildButton(engine::Transform* parent) {
     button->OnClick().AddListener([handle] {
         if (BuildTileButton* b = handle.Get()) b->OnPress();
     });
+    place->buttonSelected = [handle](int, int) {
+        if (BuildTileButton* b = handle.Get()) b->OnSelect();
+    };
     return object;
 }
 
@@ -64,17 +60,22 @@ BuildTileMenu* BuildMenuLayout::Build(engine::Canvas* canvas) {
 
     engine::RectTransform* panel = engine::RectTransform::Create("Panel", overlay);
     panel->SetSizeDelta({PANEL_W, PANEL_H});
-    Sliced(panel->GetGameObject(), "ui/panel_parchment_b24");
+    HudStyle::Sliced(panel->GetGameObject(), "ui/panel_parchment_b24");
     auto* grid = panel->GetGameObject()->AddComponent<GamepadMultiRowMenu>();
     grid->hideOnMinimize = false;
     menu->buildingMenu = grid;
+
+    engine::RectTransform* indicator = HudStyle::Place("Indicator", panel->GetGameObject(), {0, 0}, {148, 68});
+    indicator->SetPivot({0.5f, 0.5f});
+    HudStyle::Sliced(indicator->GetGameObject(), "ui/frame_light_b8")->SetRaycastTarget(false);
+    grid->selectionIndicator = indicator;
 
     menu->header = HudStyle::Text(panel->GetGameObject(), "Header", {0, -20}, {PANEL_W, 60}, 36, true);
     menu->header->SetAlignment(engine::UiAlignment::MiddleCenter);
     menu->buildingButtonContainer = HudStyle::Place("Buttons", panel->GetGameObject(), {0, -90}, {PANEL_W, 330});
 
     engine::RectTransform* exitRect = HudStyle::Place("Exit", panel->GetGameObject(), {PANEL_W / 2 - 120, -450}, {240, 70});
-    Sliced(exitRect->GetGameObject(), "ui/button_wood_b16");
+    HudStyle::Sliced(exitRect->GetGameObject(), "ui/button_wood_b16");
     auto* exit = exitRect->GetGameObject()->AddComponent<engine::Button>();
     exitRect->GetGameObject()->AddComponent<MultirowMenuButton>();
     engine::Label* caption = HudStyle::Text(exitRect->GetGameObject(), "Text", {0, 0}, {240, 70}, 30, true, true);

@@ -6,9 +6,12 @@
 
 #include "buildings/BuildTileButton.h"
 #include "buildings/BuildTileMenu.h"
+#include "buildings/BuildingProcessorFactory.h"
 #include "buildings/layout/BuildMenuLayout.h"
 #include "core/TranslationHandler.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -17,10 +20,14 @@
 #include "tests/world/QuestFixture.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MenuManager.h"
+#include "ui/PlayerInputAxes.h"
 #include "ui/ModalMenu.h"
 #include "ui/ToastPanel.h"
 #include "ui/UiText.h"
+#include "ui/effects/BasicHint.h"
+#include "ui/effects/EffectDirector.h"
 #include "ui/layout/MenuLayouts.h"
+#include "ui/layout/EffectLayout.h"
 
 namespace velmora::testing {
 namespace {
@@ -36,6 +43,7 @@ protected:
         engine::SceneManager::RegisterScene("build_menu_under_test", [] {
             engine::Canvas* canvas = MenuLayouts::BuildSceneInterface();
             BuildMenuLayout::Build(canvas);
+            EffectLayout::Build(canvas->GetGameObject());
         });
         ASSERT_TRUE(host->LoadScene("build_menu_under_test"));
         host->Step(1);
@@ -106,7 +114,11 @@ TEST_F(BuildTileMenuTest, OpeningAgainDoesNotPileUpButtons) {
     host->Step(6);
     Open();
     EXPECT_EQ(menu->Buttons().size(), first);
-    EXPECT_EQ(menu->buildingButtonContainer->ChildCount(), static_cast<int>(first));
+    // The container also holds the hint of the selected button.
+    int buttons = 0;
+    for (engine::Transform* child : engine::detail::ChildrenOf(menu->buildingButtonContainer))
+        buttons += child->GetGameObject()->IsActiveSelf() && child->GetGameObject()->GetComponent<BuildTileButton>();
+    EXPECT_EQ(buttons, static_cast<int>(first));
 }
 
 TEST_F(BuildTileMenuTest, AnOpenButtonAsksFirstAndHandsTheKeyBackOnYes) {
@@ -155,6 +167,89 @@ TEST_F(BuildTileMenuTest, ClosingHappensOncePerOpening) {
     Open();
     EXPECT_FALSE(menu->actionTaken);
     EXPECT_TRUE(MenuManager::currentManager()->hasMenuOpen());
+}
+
+// The hint a selected button shows: the one in the director's hand, header and text.
+struct ShownHint {
+    bool shown = false;
+    std::string header;
+    std::string text;
+    engine::Prefab from;
+};
+ShownHint Hint() {
+    ShownHint h;
+    BasicHint* hint = EffectDirector::activeDirector ? EffectDirector::activeDirector->activeHint.Get() : nullptr;
+    if (!hint) return h;
+    h.shown = hint->GetGameObject()->IsActiveInHierarchy();
+    if (hint->headerLabel) h.header = hint->headerLabel->Text();
+    if (hint->textLabel) h.text = hint->textLabel->Text();
+    h.from = engine::Prefab::Of(hint->GetGameObject());
+    return h;
+}
+
+TEST_F(BuildTileMenuTest, SelectingAButtonExplainsItsPriceOrWhyItCannotBeBuilt) {
+    TranslationHandler::getInstance().SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
+    auto T = [](const std::string& key) { return TranslationHandler::Translate(key); };
+    Here(Type::Tea);
+    Open();
+    BuildTileButton* button = menu->Buttons().front();
+    EffectDirector* director = EffectDirector::activeDirector;
+    ASSERT_NE(director, nullptr);
+
+    struct Case {
+        const char* name;
+        BuildingRequirements::CheckResult reason;
+        std::string text;
+    };
+    const BuildingRequirements* storage = BuildingRequirements::Find("velmora_storage");
+    ASSERT_NE(storage, nullptr);
+    ASSERT_FALSE(storage->costs.empty());
+    std::string priced = UiText::Format(T("build_building_desc"), {T("velmora_storage_desc")});
+    for (const auto& cost : storage->costs) priced += "\n" + std::to_string(cost.amount) + " " + T(cost.id);
+    const std::vector<Case> cases = {
+        {"open", {"", Reason::OK}, priced},
+        {"needs a building", {"velmora_tea_gatherer", Reason::REQUIRED_BUILDING_MISSING},
+         UiText::Format(T("build_building_first"), {T("velmora_tea_gatherer")})},
+        {"not yet learnt", {"", Reason::QUEST_FLAG_MISSING}, T("technology_not_available_yet")},
+        {"one only", {"", Reason::ALREADY_PRESENT}, T("can_have_only_one_building")},
+        {"wrong island", {"", Reason::WRONG_ISLAND_TYPE}, ""},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        button->Init("velmora_storage", c.reason, nullptr, nullptr);
+        button->OnSelect();
+        const ShownHint hint = Hint();
+        EXPECT_TRUE(hint.shown) << c.name;
+        EXPECT_EQ(hint.header, T("velmora_storage")) << c.name;
+        EXPECT_EQ(hint.text, c.text) << c.name;
+        const bool open = c.reason.reason == Reason::OK;
+        EXPECT_EQ(hint.from == director->resourceCostHint, open) << c.name;
+        EXPECT_EQ(hint.from == director->errorHint, !open) << c.name;
+        EXPECT_EQ(log.Count("Showing resource cost hint"), open ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(BuildTileMenuTest, EveryBuildingHasANameAndADescription) {
+    TranslationHandler::getInstance().SetLanguage("en", TranslationHandler::ResourceFolder() / "language" / "en.xml");
+    std::vector<std::string> keys = BuildingProcessorFactory::PROCESSOR_KEYS();
+    for (const auto& [key, row] : BuildingRequirements::POSSIBLE_BUILDINGS()) keys.push_back(key);
+    for (const std::string& key : keys) {
+        EXPECT_TRUE(TranslationHandler::getInstance().HasKey(key)) << key;
+        EXPECT_TRUE(TranslationHandler::getInstance().HasKey(key + "_desc")) << key;
+    }
+}
+
+TEST_F(BuildTileMenuTest, ClosingTakesTheHintAwayAndTheYButtonCloses) {
+    Here(Type::Tea);
+    Open();
+    menu->Buttons().front()->OnSelect();
+    ASSERT_TRUE(Hint().shown);
+    engine::ScriptedInput::TapAction(PlayerInputAxes::GetYSpecialButtonName());
+    host->Step(1);
+    EXPECT_TRUE(menu->actionTaken);
+    EXPECT_FALSE(Hint().shown);
+    host->Step(6);
+    EXPECT_FALSE(MenuManager::currentManager()->hasMenuOpen());
 }
 
 }  // namespace

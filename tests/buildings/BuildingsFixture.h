@@ -114,6 +114,8 @@ public:
         return workshopDisplayFound;
     }
 
+    void WakeUpCarrot(int32_t tile) override { carrotsWoken.push_back(tile); }
+    void StopDockingAnimation() override { ++dockingStops; }
     void OpenExchange(int32_t tile, int32_t ship) override { exchanges.emplace_back(tile, ship); }
     void OpenTrade(int32_t tile, int32_t ship) override { stalls.emplace_back(tile, ship); }
     void OpenCaravanList(ShippingOfficeTileStruct& office) override { caravanLists.push_back(&office); }
@@ -166,6 +168,8 @@ public:
     std::vector<std::string> itemsGained;
     std::vector<int32_t> workshopsBuilt;
     bool workshopDisplayFound = true;
+    std::vector<int32_t> carrotsWoken;
+    int dockingStops = 0;
     // The story a quest's end plays out, for tests that walk on past it.
     std::function<void(const std::string& specialIndex)> onQuestOver;
 };

@@ -18,10 +18,13 @@ engine::RectTransform* HudStyle::Place(const std::string& name, engine::GameObje
     return rect;
 }
 
-void HudStyle::Panel(engine::GameObject* object) {
+void HudStyle::Panel(engine::GameObject* object) { Sliced(object, "ui/panel_parchment_b24"); }
+
+engine::Image* HudStyle::Sliced(engine::GameObject* object, const char* sprite) {
     auto* image = object->AddComponent<engine::Image>();
-    image->SetSprite(engine::SpriteRegistry::Find("ui/panel_parchment_b24"));
+    image->SetSprite(engine::SpriteRegistry::Find(sprite));
     image->SetType(engine::Image::Type::Sliced);
+    return image;
 }
 
 engine::Label* HudStyle::Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,

@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class Label;
 class RectTransform;
 }  // namespace engine
@@ -22,6 +23,8 @@ public:
                                         engine::Vector2 size);
     // A parchment nine-slice on the object.
     static void Panel(engine::GameObject* object);
+    // A nine-slice picture of the art folder on the object.
+    static engine::Image* Sliced(engine::GameObject* object, const char* sprite);
     static engine::Label* Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                                engine::Vector2 size, int fontSize, bool bold, bool light = false);
 };

@@ -1,0 +1,7 @@
+#include "buildings/IslandRenderer.h"
+
+namespace velmora {
+
+IslandRenderer::~IslandRenderer() = default;
+
+}  // namespace velmora
