@@ -50,8 +50,14 @@ ShipWreckProcessor::ShipWreckProcessor(IslandTileStruct* record)
 
 bool ShipWreckProcessor::isShipwreckQuestAvailable(const GameSession& session, const Wreck& wreck) {
     const ShipData* ship = session.getPlayerShip();
+    // The wreck stays wrecked until the survivors are home: a rescue under way is not offered
+    // again, or its reward would be paid twice.
+    const bool rescueUnderWay = std::any_of(session.questList.begin(), session.questList.end(), [](const auto& quest) {
+        return quest->GetQuestType() == SessionQuest::QUEST_TYPE_MULTILAYER &&
+               quest->GetSpecialIndex() == QuestGenerator::KEY_SHIPWRECK;
+    });
     return session.isCampaign() && session.CanAddQuest() && wreck.status == Wreck::SHIPWRECKED && ship &&
-           ship->maxCrew > RESCUE_CREW_ABOVE;
+           ship->maxCrew > RESCUE_CREW_ABOVE && !rescueUnderWay;
 }
 
 BuildingProcessor::BuildingOptionList ShipWreckProcessor::getBuildingOptions() {
