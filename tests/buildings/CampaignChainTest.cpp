@@ -23,6 +23,7 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/StoryMailChecks.h"
+#include "buildings/processors/WisemenProcessor.h"
 #include "buildings/processors/PostOfficeProcessor.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/ObserverEngine.h"
@@ -169,6 +170,10 @@ protected:
         for (const auto& [key, amount] : goods) Hold().Add(key, amount, 20);
     }
     int32_t InHold(const char* key) { return Hold().CountAmount(key); }
+    // Goods sold off at sea, so the next stage counts from an empty hold.
+    void Unload(std::initializer_list<const char*> goods) {
+        for (const char* key : goods) Hold().RemoveItem(key, InHold(key), true);
+    }
     int32_t Gold() const { return session.resources.GetValue(ResourceHolder::GOLD); }
     int32_t Tickets() const { return session.resources.GetValue(ResourceHolder::GUILD_TICKET); }
     void Days(int32_t count) {
@@ -459,6 +464,12 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Gold() - gold, 400);
              EXPECT_EQ(Tickets() - tickets, 2);
              ExpectFlags({"9", "SA", "FM"});
+             // A second tap on the same panel, too late, finds nothing left to build or pay.
+             Load({{"res_wood", 20}, {"res_stone", 8}});
+             Press("build_building");
+             EXPECT_EQ(InHold("res_wood"), 20);
+             EXPECT_EQ(Gold() - gold, 400);
+             Unload({"res_wood", "res_stone"});
              EXPECT_EQ(Open(ora), Rows{"start_ship_upgrade"});
              EXPECT_EQ(Open(Find("velmora_ship_workshop")), Rows{"start_ship_upgrade"});
          }},
@@ -483,6 +494,10 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(InHold("res_gem"), 0);
              ASSERT_FALSE(story.sheets.empty());
              EXPECT_EQ(story.sheets.back().tune, StorySceneActions::HANDS);
+             Load({{"res_gem", 5}});
+             Press("decode_scroll");
+             EXPECT_EQ(InHold("res_gem"), 5) << "the scroll is paid for twice";
+             Unload({"res_gem"});
              EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
          }},
         {"the duduk restores the giant hands, which give batteries every five days",
@@ -787,6 +802,32 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              });
              EXPECT_TRUE(Has(Open(without), "build_mailbox")) << Join(Captions());
          }},
+        {"Ash's letter, read at a guild's new mailbox, brings her medicine quest",
+         [&] {
+             auto& red = Find("velmora_tradeguild", GameMap::BIOME_RED, [](IslandTileStruct& r) {
+                 return static_cast<TradeGuildTileStruct&>(r).hasMailbox;
+             });
+             Open(red);
+             EXPECT_TRUE(session.HasMail(0)) << "sixteen islands visited and no letter from Ash";
+             // The player reads the post; the letter popup marks each letter read.
+             for (int guard = 0; session.getNewMail(); ++guard) {
+                 if (guard > 20) throw BrokenLink("the post never ends");
+                 OpenAndPress(red, "check_mail");
+                 ASSERT_FALSE(scene.letters.empty());
+                 session.ReadMail(scene.letters.back());
+             }
+             ExpectFlags({"4"}, {"5"});
+             OpenAndPress(red, "quest_4_name_menu");
+             EXPECT_EQ(TakeOffer(), "med");
+             ExpectFlags({"5"});
+             EXPECT_FALSE(Has(Open(red), "quest_4_name_menu"));
+             EXPECT_TRUE(QuestRowsAt(red).empty()) << "handed in without the medicine";
+             Load({{"res_medicine", 2}});
+             const int32_t gold = Gold();
+             Walk("med");
+             EXPECT_EQ(Gold() - gold, 750);
+             EXPECT_EQ(InHold("res_medicine"), 0);
+         }},
         {"Ira's newspaper tales take the player round the houses and the wise men",
          [&] {
              auto& post = Find("velmora_postoffice");
@@ -843,6 +884,11 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(garden.upgradeProgress, 1);
              EXPECT_EQ(gold - Gold(), 15000);
              EXPECT_EQ(InHold("res_lumber"), 0);
+             Load({{"res_lumber", 200}});
+             Press("rebuild_botanical");
+             EXPECT_EQ(garden.upgradeProgress, 1) << "a stage is built twice";
+             EXPECT_EQ(gold - Gold(), 15000);
+             Unload({"res_lumber"});
              EXPECT_EQ(Open(garden), Rows{"replant_botanical_small"});
              Load({{"res_spices", 40}, {"res_tea", 40}, {"res_wheat", 40}});
              Press("replant_botanical_small");
@@ -857,6 +903,30 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Campaign().TriggeredCount(), 5);
              EXPECT_EQ(Campaign().progress, 5);
              EXPECT_TRUE(Open(garden).empty());
+         }},
+        {"golden eggs buy the wise men's turtle ship",
+         [&] {
+             auto& wreck = Find<Wreck>("velmora_shipwreck");
+             for (int guard = 0; InHold("res_golden_egg") < WisemenProcessor::SHIP_EGG_COST; ++guard) {
+                 if (guard > 30) throw BrokenLink("the chicken stops laying");
+                 const int32_t room = Wreck::MAX_WHEAT - wreck.wheatStored;
+                 if (room > 0) {
+                     Load({{"res_wheat", room}});
+                     OpenAndPress(wreck, "wheat " + std::to_string(room));
+                 }
+                 Days(5);
+                 if (wreck.eggsStored > 0) OpenAndPress(wreck, "eggs " + std::to_string(wreck.eggsStored));
+             }
+             Unload({"res_wheat"});
+             const int32_t gold = Gold();
+             OpenAndPress(wisemen, "purchase_turtle_ship");
+             ASSERT_FALSE(story.questions.empty());
+             EXPECT_EQ(story.questions.back().text, "purchase_turtle_ship_message");
+             story.questions.back().onYes();
+             EXPECT_EQ(session.getPlayerShip()->shipType, ShipData::SHIP_TYPE::TURTLE);
+             EXPECT_EQ(InHold("res_golden_egg"), 0);
+             EXPECT_EQ(Gold() - gold, 1600) << "the old ship is sold for two fifths of its price";
+             EXPECT_EQ(story.reloads, 1);
          }},
     };
 
