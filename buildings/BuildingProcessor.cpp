@@ -5,10 +5,12 @@
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingRequirements.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/GameSession.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
 #include "world/ActiveSession.h"
+#include "ui/hud/CostPanels.h"
 #include "world/quests/QuestGenerator.h"
 
 namespace velmora {
@@ -109,6 +111,13 @@ std::string BuildingProcessor::FormatTitle(const IslandTileStruct& island) {
     if (row && row->maxLevel > 1)
         title += " (" + std::to_string(island.buildingLevel + 1) + "/" + std::to_string(row->maxLevel + 1) + ")";
     return title;
+}
+
+engine::GameObject* BuildingProcessor::ProductionCard(InfoCardTemplate& card) const {
+    auto* display = card.Take<ProductionBuildingDisplay>();
+    if (!display) return nullptr;
+    display->Init(FormatTitle(*tile), tile->getGoodsProduced());
+    return display->GetGameObject();
 }
 
 }  // namespace velmora

@@ -20,6 +20,7 @@ class GameObject;
 namespace velmora {
 
 class GameSession;
+class InfoCardTemplate;
 
 
 class BuildingProcessor {
@@ -118,6 +119,9 @@ public:
     // The panel header of a record: its name, with "(level/levels)" for buildings of the build
     // table that have more than two levels.
     static std::string FormatTitle(const IslandTileStruct& island);
+    // The card of a building that makes goods by itself (a gatherer, a workshop): its title and
+    // what it makes a day. nullptr when the card cannot be had.
+    engine::GameObject* ProductionCard(InfoCardTemplate& card) const;
 
     IslandTileStruct* const tile;
 };

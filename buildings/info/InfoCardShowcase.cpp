@@ -1,11 +1,14 @@
 #include "buildings/info/InfoCardShowcase.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "buildings/info/BankInfoDisplay.h"
 #include "buildings/info/ChickenInfoDisplay.h"
 #include "buildings/info/CompanyOfficeDisplay.h"
 #include "buildings/info/InnInfoDisplay.h"
+#include "buildings/info/LighthouseInfoDisplay.h"
 #include "buildings/info/MarketInfoDisplay.h"
 #include "buildings/info/RefuelStationInfoDisplay.h"
 #include "buildings/info/StorageInfoDisplay.h"
@@ -16,16 +19,21 @@
 #include "core/PriceDiscovery.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourceLoader.h"
+#include "core/TranslationHandler.h"
 #include "core/VelmoraPoolManager.h"
 #include "engine/render/Color.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/hud/CostPanels.h"
+#include "ui/hud/InfoPanels.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/records/MarketTileStruct.h"
 #include "world/records/ShipWreckChickenTileStruct.h"
 #include "world/records/TradePostTileStruct.h"
+#include "world/records/WaterTowerTileStruct.h"
 
 namespace velmora {
 
@@ -40,7 +48,7 @@ void EnsureCatalogue() {
 
 // A card from the pool, its centre at (x, y) from the canvas's upper-left corner.
 template <class T>
-T* Place(engine::Canvas* canvas, const char* name, float x, float y) {
+T* Place(engine::Canvas* canvas, const char* name, float x, float y, bool inChildren = false) {
     engine::GameObject* card = VelmoraPoolManager::Create(InfoCardLayouts::Load(name), {0, 0, 0}, 0.0f);
     if (!card) return nullptr;
     auto* rect = dynamic_cast<engine::RectTransform*>(card->GetTransform());
@@ -50,7 +58,7 @@ T* Place(engine::Canvas* canvas, const char* name, float x, float y) {
         rect->SetPivot({0.5f, 1.0f});
         rect->SetAnchoredPosition({x, -y});
     }
-    return card->GetComponent<T>();
+    return inChildren ? card->GetComponentInChildren<T>(true) : card->GetComponent<T>();
 }
 
 void BuildCards() {
@@ -63,7 +71,7 @@ void BuildCards() {
 
     if (auto* bank = Place<BankInfoDisplay>(canvas, InfoCardLayouts::BANK, 200, 40))
         bank->Init("Bank of Velmora", "Your loan", -250.0);
-    if (auto* fuel = Place<RefuelStationInfoDisplay>(canvas, InfoCardLayouts::REFUEL_STATION, 200, 190))
+    if (auto* fuel = Place<RefuelStationInfoDisplay>(canvas, InfoCardLayouts::FUEL_DEPOT, 200, 190))
         fuel->Init("Fuel depot", 12.5);
     if (auto* office = Place<CompanyOfficeDisplay>(canvas, InfoCardLayouts::COMPANY_OFFICE, 200, 310))
         office->Init("Caravan office", "Caravans running: 2", "Ships free: 1");
@@ -101,6 +109,34 @@ void BuildCards() {
     static GameSession session;
     if (auto* panel = Place<TradePostMapSceneInfoDisplay>(canvas, InfoCardLayouts::TRADE_POST_EXCHANGE, 1300, 40))
         panel->Init(post, pd, &session);
+
+    using Cost = ResourceCostHint::ResourceCostRecord;
+    const std::vector<Cost> made = {Cost(6, Cost::resType::item, "res_lumber"), Cost(0, Cost::resType::item, "res_wood"),
+                                    Cost(2, Cost::resType::item, "res_iron_ingot")};
+    if (auto* card = Place<ProductionBuildingDisplay>(canvas, InfoCardLayouts::GENERIC_PRODUCTION, 1160, 280))
+        card->Init("Lumber mill (2/5)", made);
+    WaterTowerTileStruct tower(IslandTileStruct::WATER_TOWER_IDENTIFICATOR, 1, 0);
+    tower.waterLeft = 45;
+    if (auto* card = Place<WaterTowerInfoDisplay>(canvas, InfoCardLayouts::WATER_TOWER, 1160, 450)) card->Init("Water tower", tower);
+    const std::vector<Cost> step = {Cost(120, Cost::resType::item, "res_stone"), Cost(60, Cost::resType::item, "res_glass"),
+                                    Cost(2500, Cost::resType::resource, "gold")};
+    if (auto* card = Place<LighthouseInfoDisplay>(canvas, InfoCardLayouts::LIGHTHOUSE, 1160, 570))
+        card->Init("Old lighthouse", step);
+
+    // The cards that only name their building, one beneath the other.
+    const std::vector<std::pair<const char*, const char*>> named = {
+        {InfoCardLayouts::FOREST, "velmora_forest"},      {InfoCardLayouts::WHEAT_FIELD, "velmora_wheat_field"},
+        {InfoCardLayouts::HOUSE, "velmora_house"},        {InfoCardLayouts::SHIP_SHOP, "abandoned_shipshop"},
+        {InfoCardLayouts::SHIPWRECK, "shipwreck"},        {InfoCardLayouts::HUGE_FISH, "sam_name"},
+        {InfoCardLayouts::HUB_STATUE, "velmora_griette_explorer"}, {InfoCardLayouts::WISEMEN, "velmora_wisemen"},
+        {InfoCardLayouts::LAKE, "velmora_lake_island"},   {InfoCardLayouts::POST_OFFICE, "velmora_postoffice"},
+    };
+    for (size_t i = 0; i < named.size(); ++i) {
+        const float x = i < 5 ? 1465.0f : 1765.0f;
+        const float y = 280.0f + 80.0f * static_cast<float>(i % 5);
+        if (auto* label = Place<engine::Label>(canvas, named[i].first, x, y, true))
+            label->SetText(TranslationHandler::Translate(named[i].second));
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "buildings/layout/InfoCardLayouts.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "buildings/info/BankInfoDisplay.h"
 #include "buildings/info/ChickenInfoDisplay.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/hud/CostPanels.h"
+#include "ui/hud/InfoPanels.h"
 #include "ui/layout/HudLayout.h"
 #include "ui/layout/HudStyle.h"
 
@@ -65,14 +68,18 @@ engine::Label* Line(engine::GameObject* card, const std::string& name, float y, 
     return label;
 }
 
-// A coin and a number at the card's foot.
-engine::Label* GoldLine(engine::GameObject* card, float y) {
-    engine::RectTransform* row = HudStyle::Place("Gold", card, {PAD, y}, {W - 2 * PAD, 36});
-    Picture(row->GetGameObject(), "Coin", {6, -2}, {32, 32}, "hud/coin");
-    engine::Label* value = HudStyle::Text(row->GetGameObject(), "Value", {46, 0}, {W - 2 * PAD - 52, 36}, 24, true);
+// A picture and a number in a row: the gold of a bank or depot, the water of a tower.
+engine::Label* ValueLine(engine::GameObject* card, const std::string& rowName, float y, const std::string& sprite,
+                         int fontSize) {
+    engine::RectTransform* row = HudStyle::Place(rowName, card, {PAD, y}, {W - 2 * PAD, 36});
+    Picture(row->GetGameObject(), "Icon", {6, -2}, {32, 32}, sprite);
+    engine::Label* value = HudStyle::Text(row->GetGameObject(), "Value", {46, 0}, {W - 2 * PAD - 52, 36}, fontSize, true);
     value->SetAlignment(engine::UiAlignment::MiddleLeft);
     return value;
 }
+
+// A coin and a number at the card's foot.
+engine::Label* GoldLine(engine::GameObject* card, float y) { return ValueLine(card, "Gold", y, "hud/coin", 24); }
 
 // A good's line: its icon and one label, `width` wide.
 engine::GameObject* GoodLine(engine::Transform* parent, float width) {
@@ -172,8 +179,9 @@ engine::GameObject* BuildMarket(engine::Transform* parent) {
     return card;
 }
 
-engine::GameObject* BuildStorage(engine::Transform* parent) {
-    engine::GameObject* card = CardRoot("StorageInfo", parent, 52);
+// A store's goods, two to a row: the island storage and the mansion's cellar.
+engine::GameObject* StorageCard(const char* rootName, engine::Transform* parent) {
+    engine::GameObject* card = CardRoot(rootName, parent, 52);
     auto* c = card->AddComponent<StorageInfoDisplay>();
     c->name = Title(card, "Name");
     c->lineTemplate = InfoCardLayouts::Load(InfoCardLayouts::RESOURCE_LINE);
@@ -230,8 +238,12 @@ engine::GameObject* BuildExchange(engine::Transform* parent) {
     return panel;
 }
 
-engine::GameObject* BuildLighthouse(engine::Transform* parent) {
-    engine::GameObject* card = CardRoot("LighthouseInfo", parent, 150);
+engine::GameObject* BuildStorage(engine::Transform* parent) { return StorageCard("StorageInfo", parent); }
+engine::GameObject* BuildMansion(engine::Transform* parent) { return StorageCard("MansionInfo", parent); }
+
+// A ruin's name and what its next restoration step costs: the lighthouse and the garden.
+engine::GameObject* RestorationCard(const char* rootName, engine::Transform* parent) {
+    engine::GameObject* card = CardRoot(rootName, parent, 150);
     auto* c = card->AddComponent<LighthouseInfoDisplay>();
     c->header = Title(card, "Header");
     engine::RectTransform* costs = engine::RectTransform::Create("Costs", card);
@@ -243,6 +255,75 @@ engine::GameObject* BuildLighthouse(engine::Transform* parent) {
     c->rc->lineItem = HudLayout::CostLineTemplate();
     return card;
 }
+
+engine::GameObject* BuildLighthouse(engine::Transform* parent) { return RestorationCard("LighthouseInfo", parent); }
+engine::GameObject* BuildBotanical(engine::Transform* parent) { return RestorationCard("BotanicalInfo", parent); }
+
+// What a gatherer or workshop makes a day, two goods to a row under "goods produced".
+engine::GameObject* BuildProduction(engine::Transform* parent) {
+    engine::GameObject* card = CardRoot("ProductionInfo", parent, 120);
+    auto* c = card->AddComponent<ProductionBuildingDisplay>();
+    c->header = Title(card, "Header");
+    c->subheader = HudStyle::Text(card, "Subheader", {0, -40}, {W, 26}, 16, false);
+    c->subheader->SetAlignment(engine::UiAlignment::MiddleCenter);
+    c->lineItem = HudLayout::CostLineTemplate();
+    return card;
+}
+
+engine::GameObject* BuildWaterTower(engine::Transform* parent) {
+    engine::GameObject* card = CardRoot("WaterTowerInfo", parent, 92);
+    auto* c = card->AddComponent<WaterTowerInfoDisplay>();
+    c->header = Title(card, "Header");
+    c->waterValue = ValueLine(card, "Water", -42, "hud/water_drop", 20);
+    return card;
+}
+
+// A card that only names its building: a picture on the left and the one label the processor
+// writes. The picture comes first in the tree, so the label stays the card's first text.
+engine::GameObject* LabelCard(engine::Transform* parent, const std::string& sprite) {
+    constexpr float height = 68.0f;
+    engine::GameObject* card = CardRoot("LabelInfo", parent, height);
+    float left = PAD;
+    if (!sprite.empty()) {
+        Picture(card, "Picture", {PAD + 2, -8}, {52, 52}, sprite);
+        left = PAD + 60;
+    }
+    engine::Label* label = HudStyle::Text(card, "Label", {left, 0}, {W - left - PAD, height}, 22, true);
+    label->SetAlignment(engine::UiAlignment::MiddleCenter);
+    label->SetWrap(true);
+    return card;
+}
+
+struct LabelCardEntry {
+    const char* name;
+    const char* sprite;
+};
+
+constexpr LabelCardEntry LABEL_CARDS[] = {
+    {InfoCardLayouts::FOREST, "buildinginfo/forest"},
+    {InfoCardLayouts::APPLE_GARDEN, "buildinginfo/apples"},
+    {InfoCardLayouts::GEM_MINE, "buildinginfo/gems"},
+    {InfoCardLayouts::IRON_MINE, "buildinginfo/iron"},
+    {InfoCardLayouts::STONE_MINE, "buildinginfo/stone"},
+    {InfoCardLayouts::SAND_PIT, "buildinginfo/sand"},
+    {InfoCardLayouts::SPICE_FIELD, "buildinginfo/spices"},
+    {InfoCardLayouts::TEA_FIELD, "buildinginfo/tea"},
+    {InfoCardLayouts::WHEAT_FIELD, "buildinginfo/wheat"},
+    {InfoCardLayouts::ABANDONED_TRADE_POST, "buildinginfo/abandoned"},
+    {InfoCardLayouts::LAKE, "hud/water_drop"},
+    {InfoCardLayouts::HOUSE, "buildinginfo/house"},
+    {InfoCardLayouts::SHIP_SHOP, "buildinginfo/ship"},
+    {InfoCardLayouts::SHIP_WORKSHOP, "buildinginfo/workshop"},
+    {InfoCardLayouts::TRADE_GUILD, "hud/ticket"},
+    {InfoCardLayouts::POST_OFFICE, "buildinginfo/letter"},
+    {InfoCardLayouts::GIANTS, "buildinginfo/giant"},
+    {InfoCardLayouts::HANDS, "buildinginfo/hands"},
+    {InfoCardLayouts::HUB_STATUE, "buildinginfo/statue"},
+    {InfoCardLayouts::SHIPWRECK, "buildinginfo/shipwreck"},
+    {InfoCardLayouts::CARROT, "buildinginfo/carrot"},
+    {InfoCardLayouts::HUGE_FISH, "buildinginfo/fish"},
+    {InfoCardLayouts::WISEMEN, "buildinginfo/wisemen"},
+};
 
 struct CardEntry {
     const char* name;
@@ -258,8 +339,12 @@ constexpr CardEntry CARDS[] = {
     {InfoCardLayouts::INN, BuildInn},
     {InfoCardLayouts::LIGHTHOUSE, BuildLighthouse},
     {InfoCardLayouts::MARKET, BuildMarket},
-    {InfoCardLayouts::REFUEL_STATION, BuildRefuel},
+    {InfoCardLayouts::FUEL_DEPOT, BuildRefuel},
     {InfoCardLayouts::STORAGE, BuildStorage},
+    {InfoCardLayouts::MANSION, BuildMansion},
+    {InfoCardLayouts::BOTANICAL, BuildBotanical},
+    {InfoCardLayouts::GENERIC_PRODUCTION, BuildProduction},
+    {InfoCardLayouts::WATER_TOWER, BuildWaterTower},
     {InfoCardLayouts::TRADE_POST, BuildTradePost},
     {InfoCardLayouts::TRADE_POST_EXCHANGE, BuildExchange},
 };
@@ -271,6 +356,17 @@ bool registered = false;
 void InfoCardLayouts::Register() {
     registered = true;
     for (const CardEntry& entry : CARDS) engine::Prefab::Register(std::string(FOLDER) + entry.name, entry.build);
+    for (const LabelCardEntry& entry : LABEL_CARDS) {
+        const std::string sprite = entry.sprite;
+        engine::Prefab::Register(std::string(FOLDER) + entry.name,
+                                 [sprite](engine::Transform* parent) { return LabelCard(parent, sprite); });
+    }
+}
+
+std::vector<std::string> InfoCardLayouts::LabelCards() {
+    std::vector<std::string> names;
+    for (const LabelCardEntry& entry : LABEL_CARDS) names.emplace_back(entry.name);
+    return names;
 }
 
 engine::Prefab InfoCardLayouts::Load(const std::string& cardName) {

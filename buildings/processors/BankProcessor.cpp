@@ -5,6 +5,8 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/BankInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/AchievementWrapper.h"
 #include "core/GameSession.h"
@@ -29,7 +31,11 @@ int32_t ToGold(double amount) {
 
 }  // namespace
 
-BankProcessor::BankProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+InfoCardTemplate BankProcessor::cardTemplate{InfoCardLayouts::BANK};
+
+BankProcessor::BankProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 BankTileStruct* BankProcessor::bank() const { return dynamic_cast<BankTileStruct*>(tile); }
 
@@ -106,6 +112,17 @@ void BankProcessor::WithdrawMoney(float percentage) {
     session->resources.ChangeMoneyBy(gold);
     account->investment -= gold;
     Rows::CloseThen(nullptr);
+}
+
+engine::GameObject* BankProcessor::getDescriptor() {
+    const BankTileStruct* account = bank();
+    if (!account) return nullptr;
+    const double balance = account->investment;
+    return cardTemplate.Fill<BankInfoDisplay>([&](BankInfoDisplay& card) {
+        card.Init(TranslationHandler::Translate("velmora_bank"),
+                  TranslationHandler::TranslateRichText(balance < DEBT_BELOW ? "bank_debt" : "bank_investment"),
+                  std::trunc(balance));
+    });
 }
 
 }  // namespace velmora

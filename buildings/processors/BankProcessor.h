@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "world/records/BankTileStruct.h"
 
 namespace velmora {
@@ -16,7 +17,9 @@ public:
     explicit BankProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void InvestMoney(float percentage);
     // Moves gold from the player into the bank; investing and repaying both end here.

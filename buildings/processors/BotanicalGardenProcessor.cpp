@@ -1,6 +1,8 @@
 #include "buildings/processors/BotanicalGardenProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/LighthouseInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -23,13 +25,17 @@ constexpr int32_t STAGE_REPLANTED = 2;
 
 }  // namespace
 
+InfoCardTemplate BotanicalGardenProcessor::cardTemplate{InfoCardLayouts::BOTANICAL};
+
 BotanicalGardenProcessor::BotanicalGardenProcessor(IslandTileStruct* record)
     : BuildingProcessor(record),
       botanicalTile(dynamic_cast<BotanicalGardenTileStruct*>(record)),
       ARCHITECTURE_REQUIREMENTS{Cost(15000, Cost::resType::resource, ResourceCostHint::RESOURCE_GOLD_ID),
                                 Cost(200, Cost::resType::item, "res_lumber")},
       REPLANT_REQUIREMENTS{Cost(40, Cost::resType::item, "res_spices"), Cost(40, Cost::resType::item, "res_tea"),
-                           Cost(40, Cost::resType::item, "res_wheat")} {}
+                           Cost(40, Cost::resType::item, "res_wheat")} {
+    cardTemplate.Load();
+}
 
 bool BotanicalGardenProcessor::botanicalLetterAvailable(const GameSession* session) {
     if (!session) return false;
@@ -116,6 +122,13 @@ void BotanicalGardenProcessor::RestoreStage() {
         }
         garden->upgradeProgress = stage + 1;
         if (StorySceneActions* scene = StorySceneActions::Active()) scene->RestoreGarden(stage + 1);
+    });
+}
+
+engine::GameObject* BotanicalGardenProcessor::getDescriptor() {
+    const std::optional<CostList> costs = CardCosts();
+    return cardTemplate.Fill<LighthouseInfoDisplay>([&](LighthouseInfoDisplay& card) {
+        card.Init(TranslationHandler::Translate(IslandTileStruct::BOTANICAL_GARDEN_IDENTIFICATOR), costs ? *costs : CostList{});
     });
 }
 

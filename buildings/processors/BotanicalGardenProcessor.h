@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceCostHint.h"
 
 namespace velmora {
@@ -19,8 +20,9 @@ public:
     explicit BotanicalGardenProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // All six seeds and the newspaper story: the letter about the garden may come.
     static bool botanicalLetterAvailable(const GameSession* session);

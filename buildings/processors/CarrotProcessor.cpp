@@ -1,6 +1,7 @@
 #include "buildings/processors/CarrotProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -21,8 +22,12 @@ constexpr const char* SEED_FLAG = "S4";
 
 }  // namespace
 
+InfoCardTemplate CarrotProcessor::cardTemplate{InfoCardLayouts::CARROT};
+
 CarrotProcessor::CarrotProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), carrot_(dynamic_cast<CarrotTileStruct*>(record)) {}
+    : BuildingProcessor(record), carrot_(dynamic_cast<CarrotTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 bool CarrotProcessor::FriendshipComplete() {
     GameMap* map = ActiveSession::Map();
@@ -74,6 +79,10 @@ void CarrotProcessor::StartSong() {
         }
         if (StorySceneActions* scene = StorySceneActions::Active()) scene->StartCarrotSong(tileId);
     });
+}
+
+engine::GameObject* CarrotProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::CARROT_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // The singing carrot: a song every few days, and the fourth seed once the carrot counts the
 // captain among its closest friends.
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -14,8 +15,9 @@ public:
     explicit CarrotProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // Every friendship tier of the carrot's faction has been passed.
     static bool FriendshipComplete();

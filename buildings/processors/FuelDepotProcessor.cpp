@@ -5,6 +5,8 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/RefuelStationInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/AchievementWrapper.h"
@@ -26,7 +28,11 @@ using Icon = Rows::Icon;
 
 }  // namespace
 
-FuelDepotProcessor::FuelDepotProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+InfoCardTemplate FuelDepotProcessor::cardTemplate{InfoCardLayouts::FUEL_DEPOT};
+
+FuelDepotProcessor::FuelDepotProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 int32_t FuelDepotProcessor::UnitPrice() const {
     const auto* depot = dynamic_cast<const FuelDepotTileStruct*>(tile);
@@ -123,6 +129,13 @@ void FuelDepotProcessor::PlayRechargeAnim(int32_t particleAmount) {
     // The scene plays the charge-up sound and flies the fuel icons; it sets their number itself.
     (void)particleAmount;
     if (StorySceneActions* scene = StorySceneActions::Active()) scene->PlayRefuelEffect("velmora_fueldepot");
+}
+
+engine::GameObject* FuelDepotProcessor::getDescriptor() {
+    if (!dynamic_cast<const FuelDepotTileStruct*>(tile)) return nullptr;
+    return cardTemplate.Fill<RefuelStationInfoDisplay>([&](RefuelStationInfoDisplay& card) {
+        card.Init(TranslationHandler::Translate("velmora_fueldepot"), UnitPrice());
+    });
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "world/records/FuelDepotTileStruct.h"
 
 namespace velmora {
@@ -15,7 +16,9 @@ public:
     explicit FuelDepotProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void Refuel();
     void RefuelHalf();

@@ -4,17 +4,20 @@
 #include <string>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
 class GathererProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    GathererProcessor(IslandTileStruct* buildingTile, std::string good)
-        : BuildingProcessor(buildingTile), good_(std::move(good)) {}
+    GathererProcessor(IslandTileStruct* buildingTile, std::string good);
 
     BuildingOptionList getBuildingOptions() override;
-    // The production cards are not in the game yet.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    // The good and how much of it the gatherer makes a day.
+    engine::GameObject* getDescriptor() override;
+
+    // Shared by every gatherer: the generic production card.
+    static InfoCardTemplate cardTemplate;
 
     const std::string& good() const { return good_; }
 

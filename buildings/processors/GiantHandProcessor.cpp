@@ -1,6 +1,7 @@
 #include "buildings/processors/GiantHandProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -20,8 +21,12 @@ using Icon = StoryPanel::Icon;
 
 }  // namespace
 
+InfoCardTemplate GiantHandProcessor::cardTemplate{InfoCardLayouts::HANDS};
+
 GiantHandProcessor::GiantHandProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), hands_(dynamic_cast<GiantHandsTileStruct*>(record)) {}
+    : BuildingProcessor(record), hands_(dynamic_cast<GiantHandsTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 BuildingProcessor::BuildingOptionList GiantHandProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate(IslandTileStruct::GIANT_HAND_IDENTIFICATOR), tile);
@@ -73,6 +78,10 @@ void GiantHandProcessor::RestoreHands() {
         scene->PlaySound("hand_restored");
         scene->RebuildGiantArms();
     }
+}
+
+engine::GameObject* GiantHandProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::GIANT_HAND_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // The giant hands: abandoned until the captain plays the decoded tune on a duduk; restored, they
 // hand out ten batteries every few days.
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -14,8 +15,9 @@ public:
     explicit GiantHandProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // The tune was played right.
     static void RestoreHands();

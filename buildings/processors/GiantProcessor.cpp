@@ -1,6 +1,7 @@
 #include "buildings/processors/GiantProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -43,6 +44,12 @@ const std::vector<Scroll>& Scrolls() {
 }
 
 }  // namespace
+
+InfoCardTemplate GiantProcessor::cardTemplate{InfoCardLayouts::GIANTS};
+
+GiantProcessor::GiantProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 const GiantProcessor::CostList GiantProcessor::DECODE_COSTS_A = Gems(5);
 const GiantProcessor::CostList GiantProcessor::DECODE_COSTS_B = Gems(20);
@@ -95,6 +102,10 @@ void GiantProcessor::DecodeNextScroll() {
     StoryPanel::Session()->AddFlag(chosenFlag_);
     StoryPanel::CloseNoCallback();
     if (StorySceneActions* scene = StorySceneActions::Active()) scene->ShowNoteSheet(chosenSheet_);
+}
+
+engine::GameObject* GiantProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::GIANT_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/ResourceCostHint.h"
 
@@ -19,11 +20,12 @@ public:
     static const CostList DECODE_COSTS_B;
     static const CostList DECODE_COSTS_C;
 
-    explicit GiantProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit GiantProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void DecodeNextScroll();
 

@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
@@ -24,7 +25,11 @@ using Icon = Rows::Icon;
 
 }  // namespace
 
-HouseProcessor::HouseProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+InfoCardTemplate HouseProcessor::cardTemplate{InfoCardLayouts::HOUSE};
+
+HouseProcessor::HouseProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 QuestOfferSlot& HouseProcessor::Offers() {
     static QuestOfferSlot slot;
@@ -153,6 +158,10 @@ void HouseProcessor::ExplainHumans() {
 void HouseProcessor::IanQuestIntro() {
     if (BuildingOptionPanel* panel = BuildingOptionPanel::Active())
         panel->ShowCharacter("ian", TranslationHandler::Translate("quest_11_intro_menu"));
+}
+
+engine::GameObject* HouseProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(tile->IsAbandoned() ? "abandoned_house" : "velmora_house");
 }
 
 }  // namespace velmora

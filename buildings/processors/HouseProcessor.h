@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "buildings/QuestOfferSlot.h"
 #include "world/records/HouseTileStruct.h"
 
@@ -13,7 +14,9 @@ public:
     explicit HouseProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void Hire();
     void HireAllYouCan();

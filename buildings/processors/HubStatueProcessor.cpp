@@ -5,6 +5,7 @@
 
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -49,8 +50,12 @@ constexpr int32_t OCTOPUS_MAX_SECONDS = 6;  // excluded
 
 }  // namespace
 
+InfoCardTemplate HubStatueProcessor::cardTemplate{InfoCardLayouts::HUB_STATUE};
+
 HubStatueProcessor::HubStatueProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), statue_(dynamic_cast<StatueTileStruct*>(record)) {}
+    : BuildingProcessor(record), statue_(dynamic_cast<StatueTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 const char* HubStatueProcessor::StatueFlag(const std::string& key) {
     const CharacterStatue* statue = FindStatue(key);
@@ -132,6 +137,10 @@ void HubStatueProcessor::CheckDecodeFourthScroll() {
         scene->ShowNoteSheet({StorySceneActions::STATUE_LAST, StorySceneActions::SheetPicture::FOURTH_STATUE,
                               engine::Vector2{132.0f, -212.0f}, 10.0f, 6, ""});
     StoryPanel::Notice("new_island_revealed");
+}
+
+engine::GameObject* HubStatueProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(tile->buildingType);
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // fourth tune, the fourth pays gold and the fifth seed), and every statue, the hub statue too,
 // lets the captain challenge the skies, which wakes the octopus at sea.
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -17,8 +18,9 @@ public:
     explicit HubStatueProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void ChallengeTheSkies();
     // The statue's tune was played right.

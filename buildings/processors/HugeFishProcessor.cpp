@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
 #include "core/ShipData.h"
 #include "core/TranslationHandler.h"
+#include "world/ActiveSession.h"
 #include "world/goals/Wincondition.h"
 
 namespace velmora {
@@ -20,6 +22,12 @@ const BuildingProcessorFactory::Registration registration{{IslandTileStruct::HUG
 using Icon = StoryPanel::Icon;
 
 }  // namespace
+
+InfoCardTemplate HugeFishProcessor::cardTemplate{InfoCardLayouts::HUGE_FISH};
+
+HugeFishProcessor::HugeFishProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 bool HugeFishProcessor::NameRevealed(const GameSession* session) { return session && session->hasFlag("16"); }
 
@@ -55,6 +63,10 @@ void HugeFishProcessor::StartFeeding() {
         StorySceneActions* scene = StorySceneActions::Active();
         if (session && scene) scene->StartFeeding(tileId, FeedingAmount(*session));
     });
+}
+
+engine::GameObject* HugeFishProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(NameRevealed(ActiveSession::Get()) ? "sam_name" : IslandTileStruct::HUGE_FISH_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 // The huge fish: it eats the ship's water, toward the feed-the-monster goal. Once its name is
 // known it goes by Sam.
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -9,11 +10,12 @@ class GameSession;
 
 class HugeFishProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    explicit HugeFishProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit HugeFishProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // The fish has told its name.
     static bool NameRevealed(const GameSession* session);

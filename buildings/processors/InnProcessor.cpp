@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/InnInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -24,8 +26,12 @@ ResourceContainer* Hold() {
 
 }  // namespace
 
+InfoCardTemplate InnProcessor::cardTemplate{InfoCardLayouts::INN};
+
 InnProcessor::InnProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), innTile(dynamic_cast<InnTileStruct*>(record)) {}
+    : BuildingProcessor(record), innTile(dynamic_cast<InnTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 std::string InnProcessor::TrustText() const {
     const int32_t rating = std::clamp(innTile ? innTile->trustRating : 0, 0, static_cast<int32_t>(TRUST_LEVELS.size()) - 1);
@@ -88,6 +94,13 @@ void InnProcessor::ExplainBread() {
 void InnProcessor::ExplainJuice() {
     ExplainAction(TranslationHandler::Translate("provide_juice_tip"),
                   TranslationHandler::Translate("provide_juice_explanation"));
+}
+
+engine::GameObject* InnProcessor::getDescriptor() {
+    if (!innTile) return nullptr;
+    return cardTemplate.Fill<InnInfoDisplay>([&](InnInfoDisplay& card) {
+        card.Init(TranslationHandler::Translate("velmora_inn"), innTile->juiceStored, innTile->breadStored, TrustText());
+    });
 }
 
 }  // namespace velmora

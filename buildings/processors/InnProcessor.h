@@ -4,6 +4,7 @@
 #include <string>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "world/records/InnTileStruct.h"
 
 namespace velmora {
@@ -16,7 +17,9 @@ public:
     explicit InnProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void ProvideBread();
     void ProvideJuice();

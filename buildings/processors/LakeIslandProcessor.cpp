@@ -1,6 +1,7 @@
 #include "buildings/processors/LakeIslandProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
 
@@ -15,6 +16,12 @@ using Rows = EverydayRows;
 using Icon = Rows::Icon;
 
 }  // namespace
+
+InfoCardTemplate LakeIslandProcessor::cardTemplate{InfoCardLayouts::LAKE};
+
+LakeIslandProcessor::LakeIslandProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 BuildingProcessor::BuildingOptionList LakeIslandProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate("lake_welcome_header"), tile);
@@ -36,6 +43,10 @@ void LakeIslandProcessor::TakeWater() {
         // The lake has no stock: it fills the barrel, the drops rising from the island's first building.
         Rows::MoveWater(*ship, ship->getWaterNeeded(), 0, Rows::DOCKED_SHIP);
     });
+}
+
+engine::GameObject* LakeIslandProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled("velmora_lake_island");
 }
 
 }  // namespace velmora

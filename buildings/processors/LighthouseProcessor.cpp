@@ -1,6 +1,8 @@
 #include "buildings/processors/LighthouseProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/LighthouseInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "core/GameSession.h"
 #include "core/ObserverEngine.h"
@@ -22,6 +24,12 @@ using Cost = ResourceCostHint::ResourceCostRecord;
 Cost Goods(int32_t amount, const char* good) { return Cost(amount, Cost::resType::item, good); }
 
 }  // namespace
+
+InfoCardTemplate LighthouseProcessor::cardTemplate{InfoCardLayouts::LIGHTHOUSE};
+
+LighthouseProcessor::LighthouseProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 BuildLighthouseWincondition* LighthouseProcessor::Goal() {
     GameSession* session = ActiveSession::Get();
@@ -89,5 +97,12 @@ void LighthouseProcessor::ShowLighthouseCostTooltip() {
 }
 
 void LighthouseProcessor::Upgrade() { StoryPanel::CloseNoCallback(); }
+
+engine::GameObject* LighthouseProcessor::getDescriptor() {
+    const std::optional<CostList> costs = CardCosts();
+    return cardTemplate.Fill<LighthouseInfoDisplay>([&](LighthouseInfoDisplay& card) {
+        card.Init(TranslationHandler::Translate(IslandTileStruct::LIGHTHOUSE_IDENTIFICATOR), costs ? *costs : CostList{});
+    });
+}
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceCostHint.h"
 
 namespace velmora {
@@ -16,11 +17,12 @@ class LighthouseProcessor : public BuildingProcessor, public BuildingProcessor::
 public:
     using CostList = std::vector<ResourceCostHint::ResourceCostRecord>;
 
-    explicit LighthouseProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit LighthouseProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // What the step costs; none past the last step.
     static std::optional<CostList> getStepCosts(int32_t step);

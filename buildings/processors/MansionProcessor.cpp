@@ -1,6 +1,8 @@
 #include "buildings/processors/MansionProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/StorageInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
@@ -23,8 +25,12 @@ using Icon = BuildingProcessor::BuildingOption::ICON_TYPE;
 
 }  // namespace
 
+InfoCardTemplate MansionProcessor::cardTemplate{InfoCardLayouts::MANSION};
+
 MansionProcessor::MansionProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), mansionTile(dynamic_cast<MansionTileStruct*>(record)) {}
+    : BuildingProcessor(record), mansionTile(dynamic_cast<MansionTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 MansionProcessor::CostList MansionProcessor::getStepCosts(int32_t step) {
     return {ResourceCostHint::ResourceCostRecord(step * GOLD_PER_PART, ResourceCostHint::ResourceCostRecord::resType::resource,
@@ -108,5 +114,12 @@ void MansionProcessor::Refuel() {
 }
 
 void MansionProcessor::Upgrade() { StoryPanel::CloseNoCallback(); }
+
+engine::GameObject* MansionProcessor::getDescriptor() {
+    if (!mansionTile) return nullptr;
+    return cardTemplate.Fill<StorageInfoDisplay>([&](StorageInfoDisplay& card) {
+        card.Init(mansionTile->inventory, TranslationHandler::Translate(IslandTileStruct::MANSION_IDENTIFICATOR));
+    });
+}
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceCostHint.h"
 
 namespace velmora {
@@ -23,8 +24,9 @@ public:
     explicit MansionProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // The gold for the expansion asked with this many parts bought: step x 5000.
     static CostList getStepCosts(int32_t step);

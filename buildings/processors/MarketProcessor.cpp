@@ -2,8 +2,11 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/info/MarketInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
+#include "world/records/MarketTileStruct.h"
 
 namespace velmora {
 
@@ -13,6 +16,12 @@ const BuildingProcessorFactory::Registration registration{{"velmora_market"},
                                                           BuildingProcessorFactory::Make<MarketProcessor>};
 
 }  // namespace
+
+InfoCardTemplate MarketProcessor::cardTemplate{InfoCardLayouts::MARKET};
+
+MarketProcessor::MarketProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 BuildingProcessor::BuildingOptionList MarketProcessor::getBuildingOptions() {
     BuildingOptionList list(TranslationHandler::Translate("market_welcome_header"), tile);
@@ -35,6 +44,12 @@ void MarketProcessor::StartTrade() {
         if (StallRunning()) return;
         if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->OpenTrade(tileId, 0);
     });
+}
+
+engine::GameObject* MarketProcessor::getDescriptor() {
+    const auto* record = dynamic_cast<const MarketTileStruct*>(tile);
+    if (!record) return nullptr;
+    return cardTemplate.Fill<MarketInfoDisplay>([&](MarketInfoDisplay& card) { card.Init(*record); });
 }
 
 }  // namespace velmora

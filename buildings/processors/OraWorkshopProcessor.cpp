@@ -3,6 +3,7 @@
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -30,6 +31,12 @@ const std::vector<ResourceCostHint::ResourceCostRecord>& BuildCosts() {
     return MLQ::INTERMEDIATE_STEP_ORA_WORKSHOP::COMPLETION_COSTS;
 }
 }  // namespace
+
+InfoCardTemplate OraWorkshopProcessor::cardTemplate{InfoCardLayouts::SHIP_WORKSHOP};
+
+OraWorkshopProcessor::OraWorkshopProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 const std::vector<ShipData::SHIP_ADDON>& OraWorkshopProcessor::MODULES() {
     static const std::vector<Addon> modules = {Addon::NONE,    Addon::AXES,  Addon::BASKETS,
@@ -84,6 +91,10 @@ void OraWorkshopProcessor::Build(IslandTileStruct* record) {
         panel->CompleteQuest(quest);
         panel->CloseMenuNoCallback();
     }
+}
+
+engine::GameObject* OraWorkshopProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(tile->buildingType);
 }
 
 }  // namespace velmora

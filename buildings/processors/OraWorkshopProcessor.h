@@ -4,15 +4,18 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
 class OraWorkshopProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    explicit OraWorkshopProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit OraWorkshopProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     static const std::vector<ShipData::SHIP_ADDON>& MODULES();
 

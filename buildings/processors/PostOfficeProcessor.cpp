@@ -2,6 +2,7 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -28,6 +29,12 @@ ProcessorRows::Option UncleQuestRow(const IslandTileStruct& record, const char* 
 
 bool TutorialOver(const GameSession& session) { return session.tutorialStep > GameSession::TASK_SELL_DONE; }
 }  // namespace
+
+InfoCardTemplate PostOfficeProcessor::cardTemplate{InfoCardLayouts::POST_OFFICE};
+
+PostOfficeProcessor::PostOfficeProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 bool PostOfficeProcessor::GrietteVisitQuestAvailable(GameSession& session) {
     if (!session.isCampaign() || !session.CanAddQuest()) return false;
@@ -126,6 +133,10 @@ void PostOfficeProcessor::ReceiveSeedOne() {
                                           active->ShowItemGained(SEED_ONE_PICTURE);
                                   });
     });
+}
+
+engine::GameObject* PostOfficeProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::POSTOFFICE_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "world/quests/Quest.h"
 
 namespace velmora {
@@ -12,10 +13,12 @@ class GameSession;
 
 class PostOfficeProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    explicit PostOfficeProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit PostOfficeProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // The last statue's quest: all three statues restored and the musician's island still unseen.
     static bool GrietteVisitQuestAvailable(GameSession& session);

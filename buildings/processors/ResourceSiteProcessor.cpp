@@ -22,7 +22,12 @@ int32_t GathererLevel() {
 
 ResourceSiteProcessor::ResourceSiteProcessor(IslandTileStruct* buildingTile, const Site& site)
     : BuildingProcessor(buildingTile), site_(site) {
+    if (site_.card) site_.card->Load();
     if (canScout()) GenerateScoutedItems();
+}
+
+engine::GameObject* ResourceSiteProcessor::getDescriptor() {
+    return site_.card ? site_.card->TakeLabelled(tile->buildingType) : nullptr;
 }
 
 void ResourceSiteProcessor::GenerateScoutedItems() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceContainer.h"
 #include "core/ShipData.h"
 
@@ -32,13 +33,14 @@ public:
         int32_t leastScouted;  // both ends included
         int32_t mostScouted;
         bool applesAndWood;  // the apple grove's sweep brings apples and wood
+        InfoCardTemplate* card;  // the site's own card, naming it
     };
 
     ResourceSiteProcessor(IslandTileStruct* buildingTile, const Site& site);
 
     BuildingOptionList getBuildingOptions() override;
-    // The site cards are not in the game yet.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    // The site's card: its name beside a picture.
+    engine::GameObject* getDescriptor() override;
 
     // Rolls what the scouting sweep will bring, with the captain's gatherer level added.
     void GenerateScoutedItems();

@@ -2,6 +2,7 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -16,6 +17,12 @@ const BuildingProcessorFactory::Registration registration{{IslandTileStruct::SHI
                                                           BuildingProcessorFactory::Make<ShipShopProcessor>};
 using Icon = ProcessorRows::Icon;
 }  // namespace
+
+InfoCardTemplate ShipShopProcessor::cardTemplate{InfoCardLayouts::SHIP_SHOP};
+
+ShipShopProcessor::ShipShopProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 QuestOfferSlot& ShipShopProcessor::Offer() {
     static QuestOfferSlot slot;
@@ -68,6 +75,10 @@ BuildingProcessor::BuildingOptionList ShipShopProcessor::getBuildingOptions() {
         }));
     }
     return list;
+}
+
+engine::GameObject* ShipShopProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(tile->IsAbandoned() ? "abandoned_shipshop" : tile->buildingType);
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "buildings/processors/ShipWorkshopProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
@@ -15,6 +16,12 @@ const BuildingProcessorFactory::Registration registration{{IslandTileStruct::SHI
 using Icon = ProcessorRows::Icon;
 using Addon = ShipData::SHIP_ADDON;
 }  // namespace
+
+InfoCardTemplate ShipWorkshopProcessor::cardTemplate{InfoCardLayouts::SHIP_WORKSHOP};
+
+ShipWorkshopProcessor::ShipWorkshopProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 const std::vector<ShipData::SHIP_ADDON>& ShipWorkshopProcessor::MODULES() {
     static const std::vector<Addon> modules = {Addon::NONE,           Addon::AXES,  Addon::BASKETS,
@@ -48,6 +55,10 @@ BuildingProcessor::BuildingOptionList ShipWorkshopProcessor::getBuildingOptions(
     }
     list.options.push_back(ProcessorRows::ShipUpgradeRow(Icon::ADD_MODULE, *tile, MODULES()));
     return list;
+}
+
+engine::GameObject* ShipWorkshopProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(tile->buildingType);
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -11,10 +12,12 @@ class GameSession;
 
 class ShipWorkshopProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    explicit ShipWorkshopProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit ShipWorkshopProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // Yvo's quest can start: in the campaign, not done before, not running, and a free quest slot.
     static bool YvaOraQuestAvailable(GameSession& session);

@@ -4,12 +4,15 @@
 
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/info/ChickenInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
 #include "core/ResourceLoader.h"
 #include "core/ShipData.h"
 #include "core/TranslationHandler.h"
+#include "world/ActiveSession.h"
 #include "world/quests/Quest.h"
 #include "world/quests/QuestGenerator.h"
 #include "world/records/ShipWreckChickenTileStruct.h"
@@ -33,16 +36,28 @@ StorySceneActions* Scene() { return StorySceneActions::Active(); }
 
 }  // namespace
 
+InfoCardTemplate ShipWreckProcessor::cardTemplate{InfoCardLayouts::SHIPWRECK};
+InfoCardTemplate ShipWreckProcessor::chickenTemplate{InfoCardLayouts::CHICKEN};
+
 const std::vector<ResourceCostHint::ResourceCostRecord> ShipWreckProcessor::costs = {
     ResourceCostHint::ResourceCostRecord(WHEAT_FOR_EGG, ResourceCostHint::ResourceCostRecord::resType::item, WHEAT)};
 
 ShipWreckProcessor::ShipWreckProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), shipwreckTile(dynamic_cast<Wreck*>(record)) {}
+    : BuildingProcessor(record), shipwreckTile(dynamic_cast<Wreck*>(record)) {
+    cardTemplate.Load();
+    chickenTemplate.Load();
+}
 
 bool ShipWreckProcessor::isShipwreckQuestAvailable(const GameSession& session, const Wreck& wreck) {
     const ShipData* ship = session.getPlayerShip();
+    // The wreck stays wrecked until the survivors are home: a rescue under way is not offered
+    // again, or its reward would be paid twice.
+    const bool rescueUnderWay = std::any_of(session.questList.begin(), session.questList.end(), [](const auto& quest) {
+        return quest->GetQuestType() == SessionQuest::QUEST_TYPE_MULTILAYER &&
+               quest->GetSpecialIndex() == QuestGenerator::KEY_SHIPWRECK;
+    });
     return session.isCampaign() && session.CanAddQuest() && wreck.status == Wreck::SHIPWRECKED && ship &&
-           ship->maxCrew > RESCUE_CREW_ABOVE;
+           ship->maxCrew > RESCUE_CREW_ABOVE && !rescueUnderWay;
 }
 
 BuildingProcessor::BuildingOptionList ShipWreckProcessor::getBuildingOptions() {
@@ -176,6 +191,19 @@ void ShipWreckProcessor::ProvideWheat() {
         // The panel is gone by now; the chicken's display shows the new store.
         if (StorySceneActions* scene = Scene()) scene->RefreshChicken();
     });
+}
+
+engine::GameObject* ShipWreckProcessor::getDescriptor() {
+    if (!shipwreckTile) return nullptr;
+    const int16_t status = shipwreckTile->status;
+    GameSession* session = ActiveSession::Get();
+    const bool rescueRunning = session && session->GetQuest("swq");
+    if ((status == Wreck::WAITING_FOR_CHICKEN || status == Wreck::CHICKEN) && !rescueRunning)
+        return chickenTemplate.Fill<ChickenInfoDisplay>([&](ChickenInfoDisplay& card) { card.Init(*shipwreckTile); });
+    if (status == Wreck::SHIPWRECKED || status == Wreck::WAITING_FOR_CHICKEN || status == Wreck::CHICKEN)
+        return cardTemplate.TakeLabelled("shipwreck");
+    if (status == Wreck::NORMAL) return cardTemplate.TakeLabelled("empty_island");
+    return nullptr;
 }
 
 }  // namespace velmora

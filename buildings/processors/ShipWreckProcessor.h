@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceCostHint.h"
 
 namespace velmora {
@@ -22,8 +23,10 @@ public:
     explicit ShipWreckProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info cards, kept for the run.
+    static InfoCardTemplate cardTemplate;
+    static InfoCardTemplate chickenTemplate;
 
     // The rescue can be offered: a campaign, room for a quest, a wreck still waiting and a ship
     // that carries more than twenty crew.

@@ -3,6 +3,7 @@
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/ProcessorRows.h"
 #include "core/GameSession.h"
 #include "core/ObserverEngine.h"
@@ -28,6 +29,12 @@ QuestGenerator::QuestPtr GenerateTask(IslandTileStruct& record, GameSession& ses
 }
 
 }  // namespace
+
+InfoCardTemplate TradeGuildProcessor::cardTemplate{InfoCardLayouts::TRADE_GUILD};
+
+TradeGuildProcessor::TradeGuildProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+}
 
 QuestOfferSlot& TradeGuildProcessor::Offer() {
     static QuestOfferSlot slot;
@@ -151,6 +158,10 @@ void TradeGuildProcessor::ExplainMailboxPurchase() {
         panel->ShowCostHint(TranslationHandler::Translate(IslandTileStruct::GUILD_IDENTIFICATOR),
                             TranslationHandler::Translate("construct_mailbox"),
                             TranslationHandler::Translate("construct_mailbox_description"), mailboxCosts());
+}
+
+engine::GameObject* TradeGuildProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::GUILD_IDENTIFICATOR);
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "buildings/QuestOfferSlot.h"
 #include "core/ResourceCostHint.h"
 
@@ -14,10 +15,12 @@ class GameSession;
 
 class TradeGuildProcessor : public BuildingProcessor, public BuildingProcessor::BuildingInteractor {
 public:
-    explicit TradeGuildProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+    explicit TradeGuildProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     // Ash's medicine quest, offered by the red guilds once her letter has been read.
     static bool MedicineQuestAvailable(const IslandTileStruct& guild, GameSession& session);

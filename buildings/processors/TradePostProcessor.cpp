@@ -4,9 +4,12 @@
 
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
+#include "buildings/info/TradePostInfoDisplay.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/GameSession.h"
+#include "core/PriceDiscovery.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Log.h"
 #include "ui/ModalMenu.h"
@@ -25,7 +28,13 @@ using Icon = Rows::Icon;
 
 }  // namespace
 
-TradePostProcessor::TradePostProcessor(IslandTileStruct* record) : BuildingProcessor(record) {}
+InfoCardTemplate TradePostProcessor::cardTemplate{InfoCardLayouts::TRADE_POST};
+InfoCardTemplate TradePostProcessor::abandonedTemplate{InfoCardLayouts::ABANDONED_TRADE_POST};
+
+TradePostProcessor::TradePostProcessor(IslandTileStruct* record) : BuildingProcessor(record) {
+    cardTemplate.Load();
+    abandonedTemplate.Load();
+}
 
 std::vector<ResourceCostHint::ResourceCostRecord> TradePostProcessor::getUpgradeCost() const {
     const int32_t level = post() ? post()->discountLevel : 0;
@@ -92,6 +101,17 @@ void TradePostProcessor::ReduceTaxRateHint() {
         scene->ShowCostHint(header, text, getUpgradeCost());
     else
         ExplainAction(header, text);
+}
+
+engine::GameObject* TradePostProcessor::getDescriptor() {
+    if (tile->IsAbandoned()) return abandonedTemplate.TakeLabelled("abandoned_tradepost");
+    const TradePostTileStruct* record = post();
+    if (!record) return nullptr;
+    const GameSession* session = ActiveSession::Get();
+    // Without a session nothing has been seen yet.
+    static const PriceDiscovery nothingSeen;
+    return cardTemplate.Fill<TradePostInfoDisplay>(
+        [&](TradePostInfoDisplay& card) { card.Init(*record, session ? session->priceDiscovery : nothingSeen); });
 }
 
 }  // namespace velmora

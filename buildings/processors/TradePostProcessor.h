@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/ResourceCostHint.h"
 #include "world/records/TradePostTileStruct.h"
 
@@ -14,7 +15,10 @@ public:
     explicit TradePostProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info cards, kept for the run.
+    static InfoCardTemplate cardTemplate;
+    static InfoCardTemplate abandonedTemplate;
 
     void StartTrade();
     // Asks first; the answer yes is ConfirmReduceTax.

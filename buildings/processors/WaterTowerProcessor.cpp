@@ -4,8 +4,10 @@
 #include <string>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "core/TranslationHandler.h"
+#include "ui/hud/InfoPanels.h"
 
 namespace velmora {
 
@@ -19,8 +21,12 @@ using Icon = Rows::Icon;
 
 }  // namespace
 
+InfoCardTemplate WaterTowerProcessor::cardTemplate{InfoCardLayouts::WATER_TOWER};
+
 WaterTowerProcessor::WaterTowerProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), waterTower(dynamic_cast<WaterTowerTileStruct*>(record)) {}
+    : BuildingProcessor(record), waterTower(dynamic_cast<WaterTowerTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 BuildingProcessor::BuildingOptionList WaterTowerProcessor::getBuildingOptions() {
     BuildingOptionList list(FormatTitle(*tile), tile);
@@ -62,6 +68,12 @@ void WaterTowerProcessor::GiveWater() {
         Rows::MoveWater(*ship, -amount, Rows::DOCKED_SHIP, tower->tileId);
         tower->waterLeft += amount;
     });
+}
+
+engine::GameObject* WaterTowerProcessor::getDescriptor() {
+    if (!waterTower) return nullptr;
+    return cardTemplate.Fill<WaterTowerInfoDisplay>(
+        [&](WaterTowerInfoDisplay& card) { card.Init(FormatTitle(*waterTower), *waterTower); });
 }
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "world/records/WaterTowerTileStruct.h"
 
 namespace velmora {
@@ -13,7 +14,9 @@ public:
     explicit WaterTowerProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void TakeWater();
     void GiveWater();

@@ -1,11 +1,13 @@
 #include "buildings/processors/WheatFieldProcessor.h"
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 
 namespace velmora {
 
 const ResourceSiteProcessor::Site& WheatFieldProcessor::SITE() {
-    static const Site site{"velmora_wheat_field", "start_harvesting", "res_wheat", {{ShipData::SHIP_ADDON::SCYTHES, 0.17f}}, 3, 3, 4, 4, 9, false};
+    static InfoCardTemplate card{InfoCardLayouts::WHEAT_FIELD};
+    static const Site site{"velmora_wheat_field", "start_harvesting", "res_wheat", {{ShipData::SHIP_ADDON::SCYTHES, 0.17f}}, 3, 3, 4, 4, 9, false, &card};
     return site;
 }
 

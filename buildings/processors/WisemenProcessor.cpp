@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/BotanicalGardenProcessor.h"
 #include "buildings/processors/StoryPanel.h"
 #include "buildings/processors/StorySceneActions.h"
@@ -116,8 +117,12 @@ ShippingOfficeTileStruct* OfficeWithRoom(IslandMapStruct& island) {
 
 }  // namespace
 
+InfoCardTemplate WisemenProcessor::cardTemplate{InfoCardLayouts::WISEMEN};
+
 WisemenProcessor::WisemenProcessor(IslandTileStruct* record)
-    : BuildingProcessor(record), wisemen_(dynamic_cast<WisemenTileStruct*>(record)) {}
+    : BuildingProcessor(record), wisemen_(dynamic_cast<WisemenTileStruct*>(record)) {
+    cardTemplate.Load();
+}
 
 void WisemenProcessor::ShowPages(std::shared_ptr<const std::vector<Page>> pages, size_t index,
                                  Util::VoidCallback onDone) {
@@ -242,6 +247,10 @@ void WisemenProcessor::ConfirmShipPurchase() {
         if (scene) scene->ReloadIsland();
     }
     AchievementWrapper::Complete(AchievementWrapper::AType::BOUGHT_A_SHIP);
+}
+
+engine::GameObject* WisemenProcessor::getDescriptor() {
+    return cardTemplate.TakeLabelled(IslandTileStruct::WISEMEN_IDENTIFICATOR);
 }
 
 }  // namespace velmora

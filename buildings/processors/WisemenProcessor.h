@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 #include "core/Util.h"
 
 namespace velmora {
@@ -30,8 +31,9 @@ public:
     explicit WisemenProcessor(IslandTileStruct* record);
 
     BuildingOptionList getBuildingOptions() override;
-    // The card templates are not in the game yet: no card.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    engine::GameObject* getDescriptor() override;
+    // The class's info card, kept for the run.
+    static InfoCardTemplate cardTemplate;
 
     void PurchaseShip();
     static void ConfirmShipPurchase();

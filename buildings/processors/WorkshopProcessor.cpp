@@ -1,9 +1,12 @@
 #include "buildings/processors/WorkshopProcessor.h"
 
 #include "buildings/BuildingOptionPanel.h"
+#include "buildings/layout/InfoCardLayouts.h"
 #include "core/TranslationHandler.h"
 
 namespace velmora {
+
+InfoCardTemplate WorkshopProcessor::cardTemplate{InfoCardLayouts::GENERIC_PRODUCTION};
 
 namespace {
 
@@ -19,6 +22,13 @@ std::string Fill(std::string text, const std::vector<std::string>& values) {
 }
 
 }  // namespace
+
+WorkshopProcessor::WorkshopProcessor(IslandTileStruct* buildingTile, const std::vector<Line>& lines)
+    : BuildingProcessor(buildingTile), lines_(lines) {
+    cardTemplate.Load();
+}
+
+engine::GameObject* WorkshopProcessor::getDescriptor() { return ProductionCard(cardTemplate); }
 
 BuildingProcessor::BuildingOptionList WorkshopProcessor::getBuildingOptions() {
     BuildingOptionList list(FormatTitle(*tile), tile);

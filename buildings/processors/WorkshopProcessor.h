@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessor.h"
+#include "buildings/info/InfoCardTemplate.h"
 
 namespace velmora {
 
@@ -23,12 +24,14 @@ public:
         std::vector<int32_t> perBatch;
     };
 
-    WorkshopProcessor(IslandTileStruct* buildingTile, const std::vector<Line>& lines)
-        : BuildingProcessor(buildingTile), lines_(lines) {}
+    WorkshopProcessor(IslandTileStruct* buildingTile, const std::vector<Line>& lines);
 
     BuildingOptionList getBuildingOptions() override;
-    // The production cards are not in the game yet.
-    engine::GameObject* getDescriptor() override { return nullptr; }
+    // The goods the workshop makes a day, 0 for a line that is off.
+    engine::GameObject* getDescriptor() override;
+
+    // Shared by every workshop: the generic production card.
+    static InfoCardTemplate cardTemplate;
 
     // Switches a line, shows the rows anew in the open panel and explains the new state.
     void Toggle(size_t line);

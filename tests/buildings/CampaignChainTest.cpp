@@ -17,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -151,10 +152,12 @@ protected:
     }
     IslandMapStruct& IslandOf(const IslandTileStruct& record) { return *map->GetIslandWithId(record.islandId); }
 
-    // The ship docks: the player is at the island, which counts as visited.
+    // The ship docks: the player is at the island, which counts as visited, and the island
+    // scene checks the mail as it starts.
     void Dock(IslandMapStruct& island) {
         session.islandId = island.islandId;
         island.visited = true;
+        Mail::CheckReceiveMail(session);
     }
     void Dock(int32_t islandId) { Dock(*map->GetIslandWithId(islandId)); }
 
@@ -358,6 +361,10 @@ protected:
 
     MultipleConditions& Campaign() { return *static_cast<MultipleConditions*>(session.GetMajorGoal(Wincondition::STORY_CAMPAIGN_MULTIPLE)); }
     Wincondition& Goal(int32_t type) { return *session.GetMajorGoal(type); }
+    // News the island scene sends after a purchase or a building.
+    static void Announce(const char* key) {
+        ObserverEngine::instance()->SendGameMessage(QuestGenerator::QUEST_CHANNEL, ObserverEngine::ObserverMessage(key));
+    }
     void ExpectFlags(std::initializer_list<const char*> set, std::initializer_list<const char*> unset = {}) {
         for (const char* flag : set) EXPECT_TRUE(session.hasFlag(flag)) << "flag " << flag << " not set";
         for (const char* flag : unset) EXPECT_FALSE(session.hasFlag(flag)) << "flag " << flag << " set too early";
@@ -502,6 +509,348 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(ReadDialogue().size(), 4u);
              ExpectFlags({"11"});
              EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+         }},
+        {"Ash's supply chain is taken at the central guild and delivered",
+         [&] {
+             auto& guild = Find("velmora_tradeguild", GameMap::BIOME_CENTRAL);
+             OpenAndPress(guild, "quest_5_name_menu");
+             EXPECT_EQ(TakeOffer(), "sck");
+             ExpectFlags({"0"});
+             EXPECT_FALSE(Has(Open(guild), "quest_5_name_menu"));
+             MLQ& supply = Held("sck");
+             ASSERT_EQ(supply.StepCount(), 5);
+             // The player buys a sand island and builds the sand digging, forge and tool workshop.
+             IslandMapStruct& sand = IslandOf(Find("velmora_sandpit"));
+             sand.ownership = Owner::ByPlayer;
+             Announce(QuestGenerator::QUEST_ISLAND_PURCHASED);
+             EXPECT_EQ(supply.currentStep, 1);
+             for (const char* key : {IslandTileStruct::SAND_MINE_IDENTIFICATOR, IslandTileStruct::FORGE_IDENTIFICATOR,
+                                     IslandTileStruct::TOOL_WORKSHOP_IDENTIFICATOR}) {
+                 sand.AddTile(BuildingProcessorFactory::CreateTileStruct(key, 0, sand.islandId));
+                 Announce(QuestGenerator::QUEST_BUILDING_BUILT);
+             }
+             EXPECT_EQ(supply.currentStep, 4);
+             EXPECT_TRUE(QuestRowsAt(guild).empty()) << "handed in without the bottles";
+             Load({{"res_bottle", 10}});
+             const int32_t gold = Gold();
+             const int32_t tickets = Tickets();
+             EXPECT_EQ(QuestRowsAt(guild), Rows{"sck over"});
+             EXPECT_EQ(InHold("res_bottle"), 0);
+             EXPECT_EQ(Gold() - gold, 2000);
+             EXPECT_EQ(Tickets() - tickets, 4);
+             ExpectFlags({"SB", "6"});
+         }},
+        {"the giants decode scroll B for twenty gems",
+         [&] {
+             Load({{"res_gem", 20}});
+             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             Press("decode_scroll");
+             ExpectFlags({"BD"}, {"CD"});
+             EXPECT_EQ(InHold("res_gem"), 0);
+             EXPECT_EQ(story.sheets.back().tune, StorySceneActions::STATUE_ONE);
+             EXPECT_EQ(story.sheets.back().picture, StorySceneActions::SheetPicture::THREE_STATUES);
+         }},
+        {"Ian tours the three statues, each restored with the duduk",
+         [&] {
+             auto& house = Find("velmora_house", -1, [](IslandTileStruct& r) { return r.biome != GameMap::BIOME_CENTRAL; });
+             EXPECT_EQ(Open(house).front(), "quest_11_name");
+             Press("quest_11_name");
+             EXPECT_EQ(TakeOffer(), "ian");
+             ExpectFlags({"13"});
+             const std::vector<std::tuple<const char*, const char*, Tune>> statues = {
+                 {"velmora_griette_explorer", "G1", StorySceneActions::STATUE_ONE},
+                 {"velmora_griette_merchant", "G2", StorySceneActions::STATUE_TWO},
+                 {"velmora_griette_builder", "G3", StorySceneActions::STATUE_THREE}};
+             int32_t step = 0;
+             for (const auto& [key, flag, tune] : statues) {
+                 SCOPED_TRACE(key);
+                 auto& statue = Find(key);
+                 EXPECT_EQ(QuestRowsAt(statue), Rows{"ian step " + std::to_string(step++)});
+                 EXPECT_EQ(Open(statue), (Rows{"play_duduk", "challenge_the_skies"}));
+                 Press("play_duduk");
+                 PlayTune(tune);
+                 ExpectFlags({flag});
+                 StatueAnimationEnds();
+                 EXPECT_EQ(Open(statue), Rows{"challenge_the_skies"});
+             }
+             EXPECT_EQ(story.sheets.back().tune, StorySceneActions::STATUE_LAST);
+             EXPECT_EQ(story.notices.back(), "new_island_revealed");
+             ExpectFlags({}, {"G4", "S5"});
+             // The skies are challenged once at the explorer.
+             auto& explorer = Find<StatueTileStruct>("velmora_griette_explorer");
+             OpenAndPress(explorer, "challenge_the_skies");
+             EXPECT_TRUE(session.nextOctoEncounter == 4.f || session.nextOctoEncounter == 5.f) << session.nextOctoEncounter;
+             EXPECT_EQ(Open(explorer), Rows{"back in 14"});
+             const int32_t gold = Gold();
+             EXPECT_EQ(QuestRowsAt(house), Rows{"ian over"});
+             EXPECT_EQ(Gold() - gold, 600);
+             ExpectFlags({"S3"});
+         }},
+        {"the uncle sends the player to the musician, whose statue gives the fifth seed",
+         [&] {
+             auto& post = Find("velmora_postoffice");
+             OpenAndPress(post, "new_island_discovery_quest_name");
+             EXPECT_EQ(TakeOffer(), "gr4");
+             EXPECT_FALSE(Has(Open(post), "new_island_discovery_quest_name"));
+             auto& musician = Find("velmora_griette_musician");
+             int32_t gold = Gold();
+             EXPECT_EQ(QuestRowsAt(musician), Rows{"gr4 over"});
+             EXPECT_EQ(Gold() - gold, 100);
+             EXPECT_EQ(Open(musician), (Rows{"play_duduk", "challenge_the_skies"}));
+             Press("play_duduk");
+             PlayTune(StorySceneActions::STATUE_LAST);
+             gold = Gold();
+             StatueAnimationEnds();
+             ExpectFlags({"G4", "S5"});
+             EXPECT_EQ(Gold() - gold, 3500);
+             EXPECT_EQ(ClosePopups(), Rows{"seed_5"});
+             EXPECT_EQ(story.coinFlights, (std::vector<std::pair<int32_t, float>>{{7, 1.75f}}));
+             EXPECT_FALSE(Has(Open(post), "new_island_discovery_quest_name"));
+         }},
+        {"the four inns come to full trust and the post office gives the first seed",
+         [&] {
+             auto& post = Find("velmora_postoffice");
+             EXPECT_FALSE(Has(Open(post), "seed1_delivery"));
+             const auto innIslands = map->getIslandsWithBuilding("velmora_inn", -1);
+             ASSERT_EQ(innIslands.size(), 4u);
+             for (IslandMapStruct* island : innIslands) {
+                 Load({{"res_bread", 20}, {"res_apple_juice", 20}});
+                 OpenAndPress(*island->GetFirstTileWithType("velmora_inn", false), "provide_bread");
+                 OpenAndPress(*island->GetFirstTileWithType("velmora_inn", false), "provide_juice");
+             }
+             Days(3);
+             EXPECT_FALSE(Goal(Wincondition::SUPPLY_INNS).triggered) << "three days of trust are not full trust";
+             Days(1);
+             EXPECT_TRUE(Goal(Wincondition::SUPPLY_INNS).triggered);
+             EXPECT_EQ(Campaign().progress, Campaign().TriggeredCount());
+             EXPECT_EQ(Open(post).front(), "seed1_delivery");
+             Press("seed1_delivery");
+             ExpectFlags({"S1"});
+             ASSERT_FALSE(scene.dialogs.empty());
+             EXPECT_EQ(scene.dialogs.back().text, "quest_18_end");
+             ASSERT_TRUE(scene.dialogClose);
+             scene.dialogClose();
+             EXPECT_EQ(scene.itemsGained, Rows{PostOfficeProcessor::SEED_ONE_PICTURE});
+             EXPECT_FALSE(Has(Open(post), "seed1_delivery"));
+         }},
+        {"the carrot sings and, a friend at last, gives the fourth seed",
+         [&] {
+             auto& carrot = Find("velmora_carrot");
+             EXPECT_EQ(Open(carrot), Rows{"start_carrot_song"});
+             Press("start_carrot_song");
+             EXPECT_EQ(story.carrotSongs, std::vector<int32_t>{carrot.tileId});
+             EXPECT_EQ(Open(carrot), Rows{"back in 3"});
+             // The songs win the carrot's friendship, rank by rank.
+             FactionRelationship::Faction* friendship = map->factions.GetFaction("velmora_carrot");
+             ASSERT_NE(friendship, nullptr);
+             while (friendship->relationshipLevel < static_cast<int32_t>(friendship->relationshipTiers.size()))
+                 friendship->IncreaseReputation(100);
+             EXPECT_EQ(Open(carrot), (Rows{"friendship_award", "back in 3"}));
+             Press("friendship_award");
+             ExpectFlags({"S4"});
+             EXPECT_EQ(ReadDialogue(), Rows{"carrot_seed_award"});
+             EXPECT_EQ(ClosePopups(), Rows{"seed_4"});
+             EXPECT_EQ(Open(carrot), Rows{"back in 3"});
+             Days(3);
+             EXPECT_EQ(Open(carrot), Rows{"start_carrot_song"});
+         }},
+        {"the huge fish is fed its fill and the sixth seed follows",
+         [&] {
+             auto& fish = Find("velmora_hugefish");
+             ShipData& ship = *session.getPlayerShip();
+             ship.waterStored = 0;
+             EXPECT_EQ(Open(fish), Rows{"bring_water"});
+             EXPECT_EQ(list_.welcomeMessage, "velmora_hugefish");
+             // The fish's first-visit talk (the building icon's) asks for water.
+             Goal(Wincondition::FEED_THE_MONSTER).revealed = true;
+             session.AddFlag("15");
+             ship.waterStored = 500;
+             EXPECT_EQ(Open(fish), Rows{"start_feeding_fish_new"});
+             Press("start_feeding_fish_new");
+             EXPECT_EQ(story.feedings.back(), (std::pair<int32_t, int32_t>{fish.tileId, 500}));
+             SceneFeedsTheFish();
+             EXPECT_EQ(Goal(Wincondition::FEED_THE_MONSTER).progress, 500);
+             ExpectFlags({}, {"S6"});
+             // Past a quarter of the goal the icon's second talk tells its name.
+             session.AddFlag("16");
+             ship.waterStored = 500;
+             EXPECT_EQ(Open(fish), Rows{"start_feeding_fish_sam"});
+             EXPECT_EQ(list_.welcomeMessage, "sam_name");
+             Press("start_feeding_fish_sam");
+             EXPECT_EQ(story.feedings.back(), (std::pair<int32_t, int32_t>{fish.tileId, 300}));
+             SceneFeedsTheFish();
+             EXPECT_TRUE(Goal(Wincondition::FEED_THE_MONSTER).triggered);
+             EXPECT_EQ(Campaign().progress, Campaign().TriggeredCount());
+             ExpectFlags({"S6"});
+         }},
+        {"the shipwreck's survivors are taken home",
+         [&] {
+             auto& wreck = Find<Wreck>("velmora_shipwreck");
+             EXPECT_EQ(Open(wreck), Rows{"quest_15_name"});
+             Press("quest_15_name");
+             EXPECT_EQ(TakeStoryOffer(), "swq");
+             EXPECT_TRUE(Open(wreck).empty()) << "the rescue is offered again while it runs";
+             const int32_t gold = Gold();
+             Walk("swq");
+             EXPECT_EQ(Gold() - gold, 350);
+             ExpectFlags({"SE"});
+             EXPECT_EQ(wreck.status, Wreck::WAITING_FOR_CHICKEN);
+             EXPECT_TRUE(Has(Open(wisemen), "purchase_turtle_ship"));
+         }},
+        {"the chicken is raised on wheat and lays a golden egg",
+         [&] {
+             auto& wreck = Find<Wreck>("velmora_shipwreck");
+             EXPECT_EQ(Open(wreck), Rows{"deliver_wheat"});
+             Press("deliver_wheat");
+             EXPECT_EQ(story.notices.back(), "not_enough_wheat_in_the_storage");
+             Load({{"res_wheat", 100}});
+             Open(wreck);
+             Press("deliver_wheat");
+             EXPECT_EQ(wreck.chickenStage, Wreck::NEEDS_EGG);
+             EXPECT_EQ(InHold("res_wheat"), 0);
+             ASSERT_FALSE(panel.refreshed.empty());
+             EXPECT_EQ(panel.refreshed.back().options.at(0).name, "put_an_egg");
+             OpenAndPress(wreck, "put_an_egg");
+             EXPECT_EQ(wreck.chickenStage, Wreck::GROWING);
+             EXPECT_EQ(Open(wreck), Rows{"wait 15"});
+             Days(4);
+             EXPECT_EQ(Open(wreck), (Rows{"pet_chicken", "wait 11"}));
+             Days(11);
+             EXPECT_EQ(wreck.status, Wreck::CHICKEN);
+             EXPECT_EQ(Open(wreck), (Rows{"wait_until_lays", "pet_chicken", "bring_wheat_to_the_chicken"}));
+             Load({{"res_wheat", 15}});
+             OpenAndPress(wreck, "wheat 15");
+             EXPECT_EQ(wreck.wheatStored, 15);
+             Days(5);
+             EXPECT_EQ(Open(wreck), (Rows{"eggs 1", "pet_chicken", "bring_wheat_to_the_chicken"}));
+             Press("eggs 1");
+             EXPECT_EQ(InHold("res_golden_egg"), 1);
+             EXPECT_EQ(wreck.eggsStored, 0);
+         }},
+        {"the lighthouse is rebuilt in five paid steps",
+         [&] {
+             auto& lighthouse = Find("velmora_lighthouse");
+             const std::string at = " at " + IslandOf(lighthouse).name;
+             EXPECT_EQ(Open(lighthouse), (Rows{"tower 0/5" + at, "rebuild_lighthouse"}));
+             Press("rebuild_lighthouse");
+             EXPECT_EQ(story.notices.back(), "cant_afford_lighthouse_rebuilding");
+             const std::vector<std::vector<std::pair<const char*, int32_t>>> steps = {
+                 {{"res_wood", 15}, {"res_sand", 30}},
+                 {{"res_stone", 20}},
+                 {{"res_brick", 10}, {"res_lumber", 30}},
+                 {{"res_brick", 25}, {"res_glass", 25}},
+                 {{"res_dyes", 10}, {"res_gear", 20}, {"res_gem", 10}}};
+             for (size_t step = 0; step < steps.size(); ++step) {
+                 SCOPED_TRACE("step " + std::to_string(step));
+                 EXPECT_EQ(Open(lighthouse), (Rows{"tower " + std::to_string(step) + "/5" + at, "rebuild_lighthouse"}));
+                 for (const auto& [good, amount] : steps[step]) Hold().Add(good, amount, 20);
+                 Press("rebuild_lighthouse");
+                 EXPECT_EQ(Goal(Wincondition::BUILD_A_LIGHTHOUSE).progress, static_cast<int32_t>(step) + 1);
+                 for (const auto& [good, amount] : steps[step]) EXPECT_EQ(InHold(good), 0) << good;
+             }
+             EXPECT_TRUE(Goal(Wincondition::BUILD_A_LIGHTHOUSE).triggered);
+             ExpectFlags({"LR"});
+             EXPECT_EQ(Campaign().progress, Campaign().TriggeredCount());
+             EXPECT_EQ(Open(lighthouse), Rows{"tower done"});
+         }},
+        {"the uncle's mailboxes are built in the guilds of every region",
+         [&] {
+             auto& post = Find("velmora_postoffice");
+             OpenAndPress(post, "mailbox_install_quest");
+             EXPECT_EQ(TakeOffer(), "mbx");
+             MLQ& mailboxes = Held("mbx");
+             for (int built = 0; mailboxes.GetCurrentStep() &&
+                                 mailboxes.GetCurrentStep()->stepType == MLQ::STEP_TYPE::MAILBOX_BUILDING;
+                  ++built) {
+                 if (built >= 6) throw BrokenLink("the mailbox steps never end");
+                 IslandMapStruct* target = nullptr;
+                 for (IslandMapStruct* island : map->getIslandsWithBuilding("velmora_tradeguild", -1))
+                     if (!target && mailboxes.IsQuestTarget(island->islandId)) target = island;
+                 if (!target) throw BrokenLink("no guild is a mailbox target");
+                 auto& guild = static_cast<TradeGuildTileStruct&>(*target->GetFirstTileWithType("velmora_tradeguild", false));
+                 Load({{"res_iron_ingot", 5}, {"res_lumber", 5}});
+                 OpenAndPress(guild, "build_mailbox");
+                 EXPECT_TRUE(guild.hasMailbox);
+                 EXPECT_EQ(InHold("res_iron_ingot"), 0);
+             }
+             const int32_t gold = Gold();
+             Walk("mbx");
+             EXPECT_EQ(Gold() - gold, 4000);
+             ExpectFlags({"8"});
+             // Once the quest is done every guild still without a mailbox may have one.
+             auto& without = Find("velmora_tradeguild", -1, [](IslandTileStruct& r) {
+                 return !static_cast<TradeGuildTileStruct&>(r).hasMailbox;
+             });
+             EXPECT_TRUE(Has(Open(without), "build_mailbox")) << Join(Captions());
+         }},
+        {"Ira's newspaper tales take the player round the houses and the wise men",
+         [&] {
+             auto& post = Find("velmora_postoffice");
+             OpenAndPress(post, "quest_16_name_menu");
+             EXPECT_EQ(TakeOffer(), "ira");
+             ExpectFlags({"14"});
+             EXPECT_FALSE(Has(Open(post), "quest_16_name_menu"));
+             const int32_t gold = Gold();
+             Walk("ira");
+             EXPECT_EQ(Gold() - gold, 1250);
+             ExpectFlags({"SC"});
+         }},
+        {"the giants decode scroll C for eighty gems",
+         [&] {
+             Load({{"res_gem", 80}});
+             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             Press("decode_scroll");
+             ExpectFlags({"CD"});
+             EXPECT_EQ(InHold("res_gem"), 0);
+             EXPECT_EQ(story.sheets.back().tune, StorySceneActions::BOTANICAL);
+             EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
+         }},
+        {"with six seeds and the tales the wise men set the final task",
+         [&] {
+             EXPECT_FALSE(Goal(Wincondition::PLANT_PLANTS).revealed);
+             const Rows rows = Open(wisemen);
+             EXPECT_EQ(rows.front(), "the_final_task") << Join(rows);
+             Press("the_final_task");
+             EXPECT_EQ(ReadDialogue(), (Rows{"quest_21_intro_1", "quest_21_intro_2", "quest_21_intro_3"}));
+             EXPECT_TRUE(Goal(Wincondition::PLANT_PLANTS).revealed);
+             ExpectFlags({"17"});
+             EXPECT_FALSE(Has(Open(wisemen), "the_final_task"));
+         }},
+        {"the player grows rich",
+         [&] {
+             if (Gold() < 15000) session.resources.ChangeMoneyBy(15000 - Gold());
+             EXPECT_TRUE(Goal(Wincondition::GET_RICH).triggered);
+             EXPECT_EQ(Campaign().progress, Campaign().TriggeredCount());
+             EXPECT_EQ(Campaign().TriggeredCount(), 4);
+             EXPECT_FALSE(Has(screens.log, "victory menu")) << "a running campaign ends with its own screen";
+         }},
+        {"the garden is rebuilt, replanted and sung to life",
+         [&] {
+             auto& garden = Find<BotanicalGardenTileStruct>("velmora_botanical");
+             EXPECT_EQ(Open(garden), Rows{"rebuild_botanical"});
+             Press("rebuild_botanical");
+             EXPECT_EQ(story.notices.back(), "cant_afford_garden_rebuilding");
+             EXPECT_EQ(garden.upgradeProgress, 0);
+             Load({{"res_lumber", 200}});
+             const int32_t gold = Gold();
+             OpenAndPress(garden, "rebuild_botanical");
+             EXPECT_EQ(garden.upgradeProgress, 1);
+             EXPECT_EQ(gold - Gold(), 15000);
+             EXPECT_EQ(InHold("res_lumber"), 0);
+             EXPECT_EQ(Open(garden), Rows{"replant_botanical_small"});
+             Load({{"res_spices", 40}, {"res_tea", 40}, {"res_wheat", 40}});
+             Press("replant_botanical_small");
+             EXPECT_EQ(garden.upgradeProgress, 2);
+             EXPECT_EQ(story.gardenStages, (std::vector<int32_t>{1, 2}));
+             EXPECT_EQ(Open(garden), Rows{"plant_seeds"});
+             Press("plant_seeds");
+             EXPECT_EQ(story.botanicalSongs, 1);
+             SceneFinishesTheGarden(garden);
+             EXPECT_EQ(garden.upgradeProgress, 3);
+             EXPECT_TRUE(Goal(Wincondition::PLANT_PLANTS).triggered);
+             EXPECT_EQ(Campaign().TriggeredCount(), 5);
+             EXPECT_EQ(Campaign().progress, 5);
+             EXPECT_TRUE(Open(garden).empty());
          }},
     };
 

@@ -385,12 +385,27 @@ TEST_F(InfoCardTest, TheHolderCentresItsCardAndGivesItBackWhenHidden) {
 }
 
 TEST_F(InfoCardTest, EveryCardTemplateLoadsAndAnUnknownOneIsRefused) {
-    for (const char* name : {InfoCardLayouts::BANK, InfoCardLayouts::CHICKEN, InfoCardLayouts::COMPANY_OFFICE,
-                             InfoCardLayouts::INN, InfoCardLayouts::LIGHTHOUSE, InfoCardLayouts::MARKET, InfoCardLayouts::REFUEL_STATION,
-                             InfoCardLayouts::STORAGE, InfoCardLayouts::TRADE_POST,
-                             InfoCardLayouts::TRADE_POST_EXCHANGE, InfoCardLayouts::RESOURCE_LINE,
-                             InfoCardLayouts::PRICE_LINE})
-        EXPECT_TRUE(InfoCardLayouts::Load(name).IsValid()) << name;
+    std::vector<std::string> names = {InfoCardLayouts::BANK, InfoCardLayouts::BOTANICAL, InfoCardLayouts::CHICKEN,
+                                      InfoCardLayouts::COMPANY_OFFICE, InfoCardLayouts::FUEL_DEPOT,
+                                      InfoCardLayouts::GENERIC_PRODUCTION, InfoCardLayouts::INN,
+                                      InfoCardLayouts::LIGHTHOUSE, InfoCardLayouts::MANSION, InfoCardLayouts::MARKET,
+                                      InfoCardLayouts::STORAGE, InfoCardLayouts::TRADE_POST,
+                                      InfoCardLayouts::WATER_TOWER, InfoCardLayouts::TRADE_POST_EXCHANGE,
+                                      InfoCardLayouts::RESOURCE_LINE, InfoCardLayouts::PRICE_LINE};
+    for (const std::string& name : names) EXPECT_TRUE(InfoCardLayouts::Load(name).IsValid()) << name;
+    // A one-label card's first text is its label, whatever picture it carries.
+    for (const std::string& name : InfoCardLayouts::LabelCards()) {
+        engine::GameObject* card = VelmoraPoolManager::Create(InfoCardLayouts::Load(name), {0, 0, 0}, 0.0f);
+        ASSERT_NE(card, nullptr) << name;
+        EXPECT_EQ(card->GetComponentInChildren<engine::Label>(true)->GetGameObject()->Name(), "Label") << name;
+        // Every picture has its art.
+        for (int i = 0; i < card->GetTransform()->ChildCount(); ++i) {
+            engine::GameObject* child = card->GetTransform()->GetChild(i)->GetGameObject();
+            if (child->Name() == "Picture") {
+                EXPECT_NE(child->GetComponent<engine::Image>()->GetSprite(), nullptr) << name;
+            }
+        }
+    }
     engine::LogCapture log;
     EXPECT_FALSE(InfoCardLayouts::Load("no_such_card").IsValid());
     EXPECT_TRUE(log.Contains("InfoCardLayouts.Load: no card template no_such_card"));

@@ -69,6 +69,21 @@ TEST_F(SpecialIslandTest, RescueIsOfferedOnlyToABigCrewInTheCampaign) {
     EXPECT_FALSE(ShipWreckProcessor::isShipwreckQuestAvailable(session, wreck));
 }
 
+TEST_F(SpecialIslandTest, RescueUnderWayIsNotOfferedAgain) {
+    Campaign();
+    Wreck& wreck = NewWreck(Wreck::SHIPWRECKED);
+    ShipShop(Island("Ghost Town"), true);
+    session.getPlayerShip()->maxCrew = 30;
+    // Another story's quest does not hide the rescue.
+    session.AddQuest(Quest(Steps(Visit(99, 99)), 0, 0, "yv1"));
+    Press<ShipWreckProcessor>(wreck, "quest_15_name");
+    ASSERT_EQ(scene.offers.size(), 1u);
+    ASSERT_EQ(scene.offers[0]->GetSpecialIndex(), "swq");
+    ASSERT_TRUE(session.AddQuest(std::move(scene.offers[0])));
+    EXPECT_FALSE(ShipWreckProcessor::isShipwreckQuestAvailable(session, wreck));
+    EXPECT_TRUE(RowsOf<ShipWreckProcessor>(wreck).empty());
+}
+
 TEST_F(SpecialIslandTest, ChickenRowsFollowItsStory) {
     Flags({"SE"});
     struct Case {
