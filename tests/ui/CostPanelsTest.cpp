@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/ui/HudTestSupport.h"
@@ -83,4 +84,17 @@ TEST_F(CostPanelsTest, CostPanelPutsTwoAmountsToALine) {
     costs->Init("Lighthouse", lines);
     shown = Lines(costs);
     EXPECT_EQ(dynamic_cast<engine::RectTransform*>(shown[1]->GetTransform())->AnchoredPosition().x, 104.f);
+}
+
+TEST_F(CostPanelsTest, AGoodWithoutAPictureLeavesItsIconSlotEmptyAndTheReusedLineShowsTheNext) {
+    production->Init("Sawmill", std::vector<Record>{{2, Record::resType::item, "res_no_such_good"}});
+    auto lines = Lines(production);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(lines[0]->icon->IsEnabled());
+
+    production->Init("Mint", std::vector<Record>{{5, Record::resType::resource, "gold"}});
+    lines = Lines(production);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_TRUE(lines[0]->icon->IsEnabled());
+    EXPECT_NE(lines[0]->icon->GetSprite(), nullptr);
 }

@@ -1,6 +1,7 @@
 #include "ui/hud/CostPanels.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ResourceLoader.h"
@@ -80,7 +81,12 @@ CostLineItem* CostPanelBase::AddLine(const ResourceCostHint::ResourceCostRecord&
     rect->SetAnchoredPosition({x, y});
     rect->SetLocalScale(engine::Vector3::One());
     for (engine::Transform* child : engine::detail::ChildrenOf(rect)) child->SetLocalScale(engine::Vector3::One());
-    if (line->icon) line->icon->SetSprite(IconOf(cost));
+    if (line->icon) {
+        // A good without a picture leaves the slot empty rather than a blank white square.
+        engine::SpritePtr sprite = IconOf(cost);
+        line->icon->SetEnabled(sprite != nullptr);
+        line->icon->SetSprite(std::move(sprite));
+    }
     if (line->label) line->label->SetText(text);
     return line;
 }
