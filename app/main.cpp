@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
     }
     // Sessions made from here on get generated maps and ships.
     velmora::WorldServices::Install();
+    // The campaign letters that wait on the story buildings.
+    velmora::StoryMailChecks::Install();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/StoryMailChecks.h"
 #include "buildings/processors/PostOfficeProcessor.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/ObserverEngine.h"
@@ -120,6 +121,7 @@ protected:
             std::make_unique<ShipData>(ShipData::SHIP_TYPE::MEDIUM, 40, 12, 16, 24, 40, 30.f, 30.f, 0.5f, 3, 4000, 1.f);
         session.SetStep(GameSession::TUTORIAL_OVER_COMPLETELY, false);
 
+        StoryMailChecks::Install();
         objectives.Connect(session);
         events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
         events->session = &session;
@@ -130,6 +132,7 @@ protected:
     }
     ~CampaignChainTest() override {
         if (events) engine::Object::Destroy(events->GetGameObject());
+        Mail::storyChecks = {};
     }
 
     // ---- the map ----
@@ -585,6 +588,7 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(QuestRowsAt(house), Rows{"ian over"});
              EXPECT_EQ(Gold() - gold, 600);
              ExpectFlags({"S3"});
+             EXPECT_TRUE(session.HasMail(7)) << "no letter leads to the musician's island";
          }},
         {"the uncle sends the player to the musician, whose statue gives the fifth seed",
          [&] {
@@ -786,6 +790,7 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
         {"Ira's newspaper tales take the player round the houses and the wise men",
          [&] {
              auto& post = Find("velmora_postoffice");
+             EXPECT_TRUE(session.HasMail(10)) << "no letter leads to the newspaper's tales";
              OpenAndPress(post, "quest_16_name_menu");
              EXPECT_EQ(TakeOffer(), "ira");
              ExpectFlags({"14"});
@@ -810,6 +815,7 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_FALSE(Goal(Wincondition::PLANT_PLANTS).revealed);
              const Rows rows = Open(wisemen);
              EXPECT_EQ(rows.front(), "the_final_task") << Join(rows);
+             EXPECT_TRUE(session.HasMail(15)) << "no letter leads back to the wise men";
              Press("the_final_task");
              EXPECT_EQ(ReadDialogue(), (Rows{"quest_21_intro_1", "quest_21_intro_2", "quest_21_intro_3"}));
              EXPECT_TRUE(Goal(Wincondition::PLANT_PLANTS).revealed);
