@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/QuestOfferSlot.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/processors/WisemenProcessor.h"
 #include "buildings/processors/PostOfficeProcessor.h"
@@ -30,6 +31,7 @@
 #include "core/TranslationHandler.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/buildings/processors/StoryFixture.h"
 #include "tests/world/GoalFixtures.h"
@@ -105,12 +107,13 @@ private:
     GameSession& session_;
 };
 
-class CampaignChainTest : public QuestTest {
+// The map is generated from the test's seed: the story must hold on any campaign map.
+class CampaignChainTest : public QuestTest, public ::testing::WithParamInterface<uint64_t> {
 protected:
     CampaignChainTest() {
         LoadGoalTestTexts();
         LoadCountTexts();
-        engine::Random::Seed(7);
+        engine::Random::Seed(GetParam());
         GameMap::MapSettings settings;
         settings.wincondition = std::make_shared<MultipleConditions>(4);
         session.AssignMap(MapGenerator::Generate(10, 10, std::move(settings)));
@@ -122,6 +125,8 @@ protected:
             std::make_unique<ShipData>(ShipData::SHIP_TYPE::MEDIUM, 40, 12, 16, 24, 40, 30.f, 30.f, 0.5f, 3, 4000, 1.f);
         session.SetStep(GameSession::TUTORIAL_OVER_COMPLETELY, false);
 
+        // The class-wide offers of the quest-giving buildings belong to earlier games.
+        QuestOfferSlot::ForEach([](QuestOfferSlot& slot) { slot.Reset(); });
         StoryMailChecks::Install();
         objectives.Connect(session);
         events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
@@ -132,7 +137,12 @@ protected:
         scene.onQuestOver = [this](const std::string& key) { StoryEnds(key); };
     }
     ~CampaignChainTest() override {
-        if (events) engine::Object::Destroy(events->GetGameObject());
+        // Gone now, not at the end of a frame that never comes: the next game must not have two
+        // referees.
+        if (events) {
+            engine::Object::Destroy(events->GetGameObject());
+            engine::World::Get().ProcessDestroyQueue();
+        }
         Mail::storyChecks = {};
     }
 
@@ -402,7 +412,7 @@ struct Stage {
     std::function<void()> walk;
 };
 
-TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
+TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
     ASSERT_TRUE(session.isCampaign());
     auto& wisemen = Find("velmora_wisemen");
     auto& giants = Find("velmora_giants");
@@ -797,10 +807,12 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Gold() - gold, 4000);
              ExpectFlags({"8"});
              // Once the quest is done every guild still without a mailbox may have one.
-             auto& without = Find("velmora_tradeguild", -1, [](IslandTileStruct& r) {
-                 return !static_cast<TradeGuildTileStruct&>(r).hasMailbox;
-             });
-             EXPECT_TRUE(Has(Open(without), "build_mailbox")) << Join(Captions());
+             for (IslandMapStruct* island : map->getIslandsWithBuilding("velmora_tradeguild", -1)) {
+                 auto& guild = static_cast<TradeGuildTileStruct&>(*island->GetFirstTileWithType("velmora_tradeguild", false));
+                 if (!guild.hasMailbox) {
+                     EXPECT_TRUE(Has(Open(guild), "build_mailbox")) << Join(Captions());
+                 }
+             }
          }},
         {"Ash's letter, read at a guild's new mailbox, brings her medicine quest",
          [&] {
@@ -943,6 +955,9 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
         }
     }
 }
+
+// Seed 8 makes a map whose regions hold two guilds at most, so the mailbox quest fills them all.
+INSTANTIATE_TEST_SUITE_P(Maps, CampaignChainTest, ::testing::Values(uint64_t{7}, uint64_t{8}, uint64_t{21}));
 
 }  // namespace
 }  // namespace velmora::testing
