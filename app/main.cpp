@@ -26,6 +26,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
+#include "buildings/IslandIconShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
@@ -143,6 +144,7 @@ void RegisterScenes() {
     engine::UiShowcase::Register();
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
+    velmora::IslandIconShowcase::Register();
     velmora::HudShowcase::Register();
 }
 

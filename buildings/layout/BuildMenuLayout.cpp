@@ -67,7 +67,7 @@ BuildTileMenu* BuildMenuLayout::Build(engine::Canvas* canvas) {
 
     engine::RectTransform* indicator = HudStyle::Place("Indicator", panel->GetGameObject(), {0, 0}, {148, 68});
     indicator->SetPivot({0.5f, 0.5f});
-    HudStyle::Sliced(indicator->GetGameObject(), "ui/frame_light_b8")->SetRaycastTarget(false);
+    HudStyle::Sliced(indicator->GetGameObject(), "buildings/select_frame_b10")->SetRaycastTarget(false);
     grid->selectionIndicator = indicator;
 
     menu->header = HudStyle::Text(panel->GetGameObject(), "Header", {0, -20}, {PANEL_W, 60}, 36, true);

@@ -17,7 +17,7 @@ public:
     static constexpr const char* GLOW_TEMPLATE = "buildings/icon_glow";
     static constexpr const char* ICON_SPRITE = "buildings/icon_sign";
     static constexpr const char* ICON_PRESSED_SPRITE = "buildings/icon_sign_pressed";
-    static constexpr float GLOW_SCALE = 1.25f;
+    static constexpr float GLOW_SCALE = 1.3f;
     // How far above the building's base the icon hangs, in world units.
     static constexpr float ICON_HEIGHT = 1.7f;
 

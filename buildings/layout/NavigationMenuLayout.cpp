@@ -68,7 +68,7 @@ NavigationMenu* NavigationMenuLayout::Build(engine::Canvas* canvas) {
         HudStyle::Place("Rows", list->GetGameObject(), {PADDING, -PADDING - ROW_SPACING / 2}, {ROW_W, 0.f});
     engine::RectTransform* indicator = HudStyle::Place("Indicator", list->GetGameObject(), {0, 0}, {ROW_W + 8, ROW_H + 8});
     indicator->SetPivot({0.5f, 0.5f});
-    HudStyle::Sliced(indicator->GetGameObject(), "ui/frame_light_b8")->SetRaycastTarget(false);
+    HudStyle::Sliced(indicator->GetGameObject(), "buildings/select_frame_b10")->SetRaycastTarget(false);
     grid->selectionIndicator = indicator;
 
     navigation->rowTemplate = RowTemplate();

@@ -239,6 +239,16 @@ TEST_F(BuildTileMenuTest, EveryBuildingHasANameAndADescription) {
     }
 }
 
+TEST_F(BuildTileMenuTest, MovingThroughTheGridShowsTheHintOfTheButtonReached) {
+    Here(Type::Tea);
+    Open();
+    ASSERT_GE(menu->Buttons().size(), 2u);
+    EXPECT_EQ(Hint().header, TranslationHandler::Translate(menu->Buttons()[0]->building_key));
+    menu->buildingMenu->GoRight();
+    host->Step(2);
+    EXPECT_EQ(Hint().header, TranslationHandler::Translate(menu->Buttons()[1]->building_key));
+}
+
 TEST_F(BuildTileMenuTest, ClosingTakesTheHintAwayAndTheYButtonCloses) {
     Here(Type::Tea);
     Open();

@@ -104,6 +104,25 @@ std::vector<GlowCase> GlowCases() {
         {"ShipWorkshopBeforeYvosQuest", "velmora_ship_workshop", Flags({}), true},
         {"ShipWorkshopAfterYvosQuest", "velmora_ship_workshop", Flags({"9"}), false},
         {"ShipWorkshopOutsideTheCampaign", "velmora_ship_workshop", Flags({}, false), false},
+        {"HouseOfferingIansQuest", "velmora_house",
+         [](GlowWorld& w) {
+             Flags({})(w);
+             w.record.biome = GameMap::BIOME_YELLOW;
+             w.session.getPlayerShip()->shipType = ShipData::SHIP_TYPE::SMOL;
+         },
+         true},
+        {"HouseWhileSailingTheStarterShip", "velmora_house",
+         [](GlowWorld& w) {
+             Flags({})(w);
+             w.record.biome = GameMap::BIOME_YELLOW;
+         },
+         false},
+        {"GuildOfferingTheSupplyChainInTheCampaign", "velmora_tradeguild",
+         [](GlowWorld& w) {
+             Flags({})(w);
+             w.record.biome = GameMap::BIOME_CENTRAL;
+         },
+         true},
         {"CarrotAtItsLastTier", "velmora_carrot", [](GlowWorld& w) { CarrotFriendship(w, true); }, true},
         {"CarrotBelowItsLastTier", "velmora_carrot", [](GlowWorld& w) { CarrotFriendship(w, false); }, false},
         {"CarrotSeedAlreadyGiven", "velmora_carrot",

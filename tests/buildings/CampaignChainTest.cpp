@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -22,17 +21,25 @@
 #include <vector>
 
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/QuestOfferSlot.h"
 #include "buildings/StoryMailChecks.h"
+#include "buildings/processors/WisemenProcessor.h"
 #include "buildings/processors/PostOfficeProcessor.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/ObserverEngine.h"
+#include "core/Profile.h"
+#include "core/SessionWorld.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/buildings/processors/StoryFixture.h"
 #include "tests/world/GoalFixtures.h"
 #include "world/MapGenerator.h"
+#include "world/WorldServices.h"
 #include "world/goals/FeedTheMonsterCondition.h"
 #include "world/goals/MajorGameEvents.h"
 #include "world/goals/MultipleConditions.h"
@@ -104,12 +111,13 @@ private:
     GameSession& session_;
 };
 
-class CampaignChainTest : public QuestTest {
+// The map is generated from the test's seed: the story must hold on any campaign map.
+class CampaignChainTest : public QuestTest, public ::testing::WithParamInterface<uint64_t> {
 protected:
     CampaignChainTest() {
         LoadGoalTestTexts();
         LoadCountTexts();
-        engine::Random::Seed(7);
+        engine::Random::Seed(GetParam());
         GameMap::MapSettings settings;
         settings.wincondition = std::make_shared<MultipleConditions>(4);
         session.AssignMap(MapGenerator::Generate(10, 10, std::move(settings)));
@@ -121,7 +129,10 @@ protected:
             std::make_unique<ShipData>(ShipData::SHIP_TYPE::MEDIUM, 40, 12, 16, 24, 40, 30.f, 30.f, 0.5f, 3, 4000, 1.f);
         session.SetStep(GameSession::TUTORIAL_OVER_COMPLETELY, false);
 
+        // The class-wide offers of the quest-giving buildings belong to earlier games.
+        QuestOfferSlot::ForEach([](QuestOfferSlot& slot) { slot.Reset(); });
         StoryMailChecks::Install();
+        WorldServices::Install();
         objectives.Connect(session);
         events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
         events->session = &session;
@@ -131,8 +142,14 @@ protected:
         scene.onQuestOver = [this](const std::string& key) { StoryEnds(key); };
     }
     ~CampaignChainTest() override {
-        if (events) engine::Object::Destroy(events->GetGameObject());
+        // Gone now, not at the end of a frame that never comes: the next game must not have two
+        // referees.
+        if (events) {
+            engine::Object::Destroy(events->GetGameObject());
+            engine::World::Get().ProcessDestroyQueue();
+        }
         Mail::storyChecks = {};
+        SessionWorld::Install(nullptr);
     }
 
     // ---- the map ----
@@ -169,6 +186,10 @@ protected:
         for (const auto& [key, amount] : goods) Hold().Add(key, amount, 20);
     }
     int32_t InHold(const char* key) { return Hold().CountAmount(key); }
+    // Goods sold off at sea, so the next stage counts from an empty hold.
+    void Unload(std::initializer_list<const char*> goods) {
+        for (const char* key : goods) Hold().RemoveItem(key, InHold(key), true);
+    }
     int32_t Gold() const { return session.resources.GetValue(ResourceHolder::GOLD); }
     int32_t Tickets() const { return session.resources.GetValue(ResourceHolder::GUILD_TICKET); }
     void Days(int32_t count) {
@@ -360,6 +381,53 @@ protected:
                                                     ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
     }
 
+    // ---- the save file ----
+
+    // The game saved here and read back holds the same story: flags, quests and their steps,
+    // goals, and the story buildings' records.
+    void ExpectTheStorySurvivesASave() {
+        engine::BinaryWriter writer;
+        session.Save(writer);
+        engine::BinaryReader reader(writer.Bytes());
+        GameSession loaded(reader, Profile::CURRENT_SAVE_FILE_VERSION);
+        EXPECT_EQ(loaded.flagList, session.flagList);
+        ASSERT_EQ(loaded.questList.size(), session.questList.size());
+        for (size_t i = 0; i < session.questList.size(); ++i) {
+            EXPECT_EQ(loaded.questList[i]->GetSpecialIndex(), session.questList[i]->GetSpecialIndex());
+            EXPECT_EQ(loaded.questList[i]->GetCurrentStepType(), session.questList[i]->GetCurrentStepType());
+        }
+        const auto goals = session.GetWinconditionList();
+        const auto loadedGoals = loaded.GetWinconditionList();
+        ASSERT_EQ(loadedGoals.size(), goals.size());
+        for (size_t i = 0; i < goals.size(); ++i) {
+            SCOPED_TRACE(Wincondition::TypeName(goals[i]->conditionType));
+            EXPECT_EQ(loadedGoals[i]->conditionType, goals[i]->conditionType);
+            EXPECT_EQ(loadedGoals[i]->progress, goals[i]->progress);
+            EXPECT_EQ(loadedGoals[i]->triggered, goals[i]->triggered);
+            EXPECT_EQ(loadedGoals[i]->revealed, goals[i]->revealed);
+        }
+        // The story buildings' records come back as they were saved.
+        auto* loadedMap = dynamic_cast<GameMap*>(loaded.currentMap.get());
+        ASSERT_NE(loadedMap, nullptr);
+        ASSERT_EQ(loadedMap->islands.size(), map->islands.size());
+        static const std::vector<std::string> storyKeys = {
+            "velmora_shipwreck", "velmora_ora_workshop", "velmora_hands", "velmora_hub_statue",
+            "velmora_griette_explorer", "velmora_griette_merchant", "velmora_griette_builder",
+            "velmora_griette_musician", "velmora_carrot", "velmora_botanical", "velmora_tradeguild"};
+        for (size_t i = 0; i < map->islands.size(); ++i) {
+            const auto& tiles = map->islands[i]->tiles;
+            const auto& loadedTiles = loadedMap->islands[i]->tiles;
+            ASSERT_EQ(loadedTiles.size(), tiles.size()) << "island " << i;
+            for (size_t t = 0; t < tiles.size(); ++t) {
+                if (std::find(storyKeys.begin(), storyKeys.end(), tiles[t]->buildingType) == storyKeys.end()) continue;
+                engine::BinaryWriter before, after;
+                tiles[t]->Save(before);
+                loadedTiles[t]->Save(after);
+                EXPECT_TRUE(after.Bytes() == before.Bytes()) << tiles[t]->buildingType << " on island " << i;
+            }
+        }
+    }
+
     // ---- goals ----
 
     MultipleConditions& Campaign() { return *static_cast<MultipleConditions*>(session.GetMajorGoal(Wincondition::STORY_CAMPAIGN_MULTIPLE)); }
@@ -397,7 +465,7 @@ struct Stage {
     std::function<void()> walk;
 };
 
-TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
+TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
     ASSERT_TRUE(session.isCampaign());
     auto& wisemen = Find("velmora_wisemen");
     auto& giants = Find("velmora_giants");
@@ -459,6 +527,12 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Gold() - gold, 400);
              EXPECT_EQ(Tickets() - tickets, 2);
              ExpectFlags({"9", "SA", "FM"});
+             // A second tap on the same panel, too late, finds nothing left to build or pay.
+             Load({{"res_wood", 20}, {"res_stone", 8}});
+             Press("build_building");
+             EXPECT_EQ(InHold("res_wood"), 20);
+             EXPECT_EQ(Gold() - gold, 400);
+             Unload({"res_wood", "res_stone"});
              EXPECT_EQ(Open(ora), Rows{"start_ship_upgrade"});
              EXPECT_EQ(Open(Find("velmora_ship_workshop")), Rows{"start_ship_upgrade"});
          }},
@@ -483,6 +557,10 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(InHold("res_gem"), 0);
              ASSERT_FALSE(story.sheets.empty());
              EXPECT_EQ(story.sheets.back().tune, StorySceneActions::HANDS);
+             Load({{"res_gem", 5}});
+             Press("decode_scroll");
+             EXPECT_EQ(InHold("res_gem"), 5) << "the scroll is paid for twice";
+             Unload({"res_gem"});
              EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
          }},
         {"the duduk restores the giant hands, which give batteries every five days",
@@ -730,6 +808,7 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Press("eggs 1");
              EXPECT_EQ(InHold("res_golden_egg"), 1);
              EXPECT_EQ(wreck.eggsStored, 0);
+             ExpectTheStorySurvivesASave();
          }},
         {"the lighthouse is rebuilt in five paid steps",
          [&] {
@@ -776,16 +855,46 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
                  OpenAndPress(guild, "build_mailbox");
                  EXPECT_TRUE(guild.hasMailbox);
                  EXPECT_EQ(InHold("res_iron_ingot"), 0);
+                 // Halfway through the mailboxes the quest keeps its count.
+                 if (built == 0) ExpectTheStorySurvivesASave();
              }
              const int32_t gold = Gold();
              Walk("mbx");
              EXPECT_EQ(Gold() - gold, 4000);
              ExpectFlags({"8"});
              // Once the quest is done every guild still without a mailbox may have one.
-             auto& without = Find("velmora_tradeguild", -1, [](IslandTileStruct& r) {
-                 return !static_cast<TradeGuildTileStruct&>(r).hasMailbox;
+             for (IslandMapStruct* island : map->getIslandsWithBuilding("velmora_tradeguild", -1)) {
+                 auto& guild = static_cast<TradeGuildTileStruct&>(*island->GetFirstTileWithType("velmora_tradeguild", false));
+                 if (!guild.hasMailbox) {
+                     EXPECT_TRUE(Has(Open(guild), "build_mailbox")) << Join(Captions());
+                 }
+             }
+         }},
+        {"Ash's letter, read at a guild's new mailbox, brings her medicine quest",
+         [&] {
+             auto& red = Find("velmora_tradeguild", GameMap::BIOME_RED, [](IslandTileStruct& r) {
+                 return static_cast<TradeGuildTileStruct&>(r).hasMailbox;
              });
-             EXPECT_TRUE(Has(Open(without), "build_mailbox")) << Join(Captions());
+             Open(red);
+             EXPECT_TRUE(session.HasMail(0)) << "sixteen islands visited and no letter from Ash";
+             // The player reads the post; the letter popup marks each letter read.
+             for (int guard = 0; session.getNewMail(); ++guard) {
+                 if (guard > 20) throw BrokenLink("the post never ends");
+                 OpenAndPress(red, "check_mail");
+                 ASSERT_FALSE(scene.letters.empty());
+                 session.ReadMail(scene.letters.back());
+             }
+             ExpectFlags({"4"}, {"5"});
+             OpenAndPress(red, "quest_4_name_menu");
+             EXPECT_EQ(TakeOffer(), "med");
+             ExpectFlags({"5"});
+             EXPECT_FALSE(Has(Open(red), "quest_4_name_menu"));
+             EXPECT_TRUE(QuestRowsAt(red).empty()) << "handed in without the medicine";
+             Load({{"res_medicine", 2}});
+             const int32_t gold = Gold();
+             Walk("med");
+             EXPECT_EQ(Gold() - gold, 750);
+             EXPECT_EQ(InHold("res_medicine"), 0);
          }},
         {"Ira's newspaper tales take the player round the houses and the wise men",
          [&] {
@@ -843,6 +952,11 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(garden.upgradeProgress, 1);
              EXPECT_EQ(gold - Gold(), 15000);
              EXPECT_EQ(InHold("res_lumber"), 0);
+             Load({{"res_lumber", 200}});
+             Press("rebuild_botanical");
+             EXPECT_EQ(garden.upgradeProgress, 1) << "a stage is built twice";
+             EXPECT_EQ(gold - Gold(), 15000);
+             Unload({"res_lumber"});
              EXPECT_EQ(Open(garden), Rows{"replant_botanical_small"});
              Load({{"res_spices", 40}, {"res_tea", 40}, {"res_wheat", 40}});
              Press("replant_botanical_small");
@@ -857,6 +971,31 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Campaign().TriggeredCount(), 5);
              EXPECT_EQ(Campaign().progress, 5);
              EXPECT_TRUE(Open(garden).empty());
+             ExpectTheStorySurvivesASave();
+         }},
+        {"golden eggs buy the wise men's turtle ship",
+         [&] {
+             auto& wreck = Find<Wreck>("velmora_shipwreck");
+             for (int guard = 0; InHold("res_golden_egg") < WisemenProcessor::SHIP_EGG_COST; ++guard) {
+                 if (guard > 30) throw BrokenLink("the chicken stops laying");
+                 const int32_t room = Wreck::MAX_WHEAT - wreck.wheatStored;
+                 if (room > 0) {
+                     Load({{"res_wheat", room}});
+                     OpenAndPress(wreck, "wheat " + std::to_string(room));
+                 }
+                 Days(5);
+                 if (wreck.eggsStored > 0) OpenAndPress(wreck, "eggs " + std::to_string(wreck.eggsStored));
+             }
+             Unload({"res_wheat"});
+             const int32_t gold = Gold();
+             OpenAndPress(wisemen, "purchase_turtle_ship");
+             ASSERT_FALSE(story.questions.empty());
+             EXPECT_EQ(story.questions.back().text, "purchase_turtle_ship_message");
+             story.questions.back().onYes();
+             EXPECT_EQ(session.getPlayerShip()->shipType, ShipData::SHIP_TYPE::TURTLE);
+             EXPECT_EQ(InHold("res_golden_egg"), 0);
+             EXPECT_EQ(Gold() - gold, 1600) << "the old ship is sold for two fifths of its price";
+             EXPECT_EQ(story.reloads, 1);
          }},
     };
 
@@ -873,6 +1012,9 @@ TEST_F(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
         }
     }
 }
+
+// Seed 8 makes a map whose regions hold two guilds at most, so the mailbox quest fills them all.
+INSTANTIATE_TEST_SUITE_P(Maps, CampaignChainTest, ::testing::Values(uint64_t{7}, uint64_t{8}, uint64_t{21}));
 
 }  // namespace
 }  // namespace velmora::testing
