@@ -14,7 +14,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -28,6 +27,10 @@
 #include "buildings/processors/PostOfficeProcessor.h"
 #include "buildings/processors/StorySceneActions.h"
 #include "core/ObserverEngine.h"
+#include "core/Profile.h"
+#include "core/SessionWorld.h"
+#include "engine/io/BinaryReader.h"
+#include "engine/io/BinaryWriter.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
@@ -36,6 +39,7 @@
 #include "tests/buildings/processors/StoryFixture.h"
 #include "tests/world/GoalFixtures.h"
 #include "world/MapGenerator.h"
+#include "world/WorldServices.h"
 #include "world/goals/FeedTheMonsterCondition.h"
 #include "world/goals/MajorGameEvents.h"
 #include "world/goals/MultipleConditions.h"
@@ -128,6 +132,7 @@ protected:
         // The class-wide offers of the quest-giving buildings belong to earlier games.
         QuestOfferSlot::ForEach([](QuestOfferSlot& slot) { slot.Reset(); });
         StoryMailChecks::Install();
+        WorldServices::Install();
         objectives.Connect(session);
         events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
         events->session = &session;
@@ -144,6 +149,7 @@ protected:
             engine::World::Get().ProcessDestroyQueue();
         }
         Mail::storyChecks = {};
+        SessionWorld::Install(nullptr);
     }
 
     // ---- the map ----
@@ -373,6 +379,53 @@ protected:
         garden.upgradeProgress += 1;
         ObserverEngine::instance()->SendGameMessage(RestoreBotanicalCondition::BOTANICAL_CHANNEL,
                                                     ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
+    }
+
+    // ---- the save file ----
+
+    // The game saved here and read back holds the same story: flags, quests and their steps,
+    // goals, and the story buildings' records.
+    void ExpectTheStorySurvivesASave() {
+        engine::BinaryWriter writer;
+        session.Save(writer);
+        engine::BinaryReader reader(writer.Bytes());
+        GameSession loaded(reader, Profile::CURRENT_SAVE_FILE_VERSION);
+        EXPECT_EQ(loaded.flagList, session.flagList);
+        ASSERT_EQ(loaded.questList.size(), session.questList.size());
+        for (size_t i = 0; i < session.questList.size(); ++i) {
+            EXPECT_EQ(loaded.questList[i]->GetSpecialIndex(), session.questList[i]->GetSpecialIndex());
+            EXPECT_EQ(loaded.questList[i]->GetCurrentStepType(), session.questList[i]->GetCurrentStepType());
+        }
+        const auto goals = session.GetWinconditionList();
+        const auto loadedGoals = loaded.GetWinconditionList();
+        ASSERT_EQ(loadedGoals.size(), goals.size());
+        for (size_t i = 0; i < goals.size(); ++i) {
+            SCOPED_TRACE(Wincondition::TypeName(goals[i]->conditionType));
+            EXPECT_EQ(loadedGoals[i]->conditionType, goals[i]->conditionType);
+            EXPECT_EQ(loadedGoals[i]->progress, goals[i]->progress);
+            EXPECT_EQ(loadedGoals[i]->triggered, goals[i]->triggered);
+            EXPECT_EQ(loadedGoals[i]->revealed, goals[i]->revealed);
+        }
+        // The story buildings' records come back as they were saved.
+        auto* loadedMap = dynamic_cast<GameMap*>(loaded.currentMap.get());
+        ASSERT_NE(loadedMap, nullptr);
+        ASSERT_EQ(loadedMap->islands.size(), map->islands.size());
+        static const std::vector<std::string> storyKeys = {
+            "velmora_shipwreck", "velmora_ora_workshop", "velmora_hands", "velmora_hub_statue",
+            "velmora_griette_explorer", "velmora_griette_merchant", "velmora_griette_builder",
+            "velmora_griette_musician", "velmora_carrot", "velmora_botanical", "velmora_tradeguild"};
+        for (size_t i = 0; i < map->islands.size(); ++i) {
+            const auto& tiles = map->islands[i]->tiles;
+            const auto& loadedTiles = loadedMap->islands[i]->tiles;
+            ASSERT_EQ(loadedTiles.size(), tiles.size()) << "island " << i;
+            for (size_t t = 0; t < tiles.size(); ++t) {
+                if (std::find(storyKeys.begin(), storyKeys.end(), tiles[t]->buildingType) == storyKeys.end()) continue;
+                engine::BinaryWriter before, after;
+                tiles[t]->Save(before);
+                loadedTiles[t]->Save(after);
+                EXPECT_TRUE(after.Bytes() == before.Bytes()) << tiles[t]->buildingType << " on island " << i;
+            }
+        }
     }
 
     // ---- goals ----
@@ -755,6 +808,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Press("eggs 1");
              EXPECT_EQ(InHold("res_golden_egg"), 1);
              EXPECT_EQ(wreck.eggsStored, 0);
+             ExpectTheStorySurvivesASave();
          }},
         {"the lighthouse is rebuilt in five paid steps",
          [&] {
@@ -801,6 +855,8 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
                  OpenAndPress(guild, "build_mailbox");
                  EXPECT_TRUE(guild.hasMailbox);
                  EXPECT_EQ(InHold("res_iron_ingot"), 0);
+                 // Halfway through the mailboxes the quest keeps its count.
+                 if (built == 0) ExpectTheStorySurvivesASave();
              }
              const int32_t gold = Gold();
              Walk("mbx");
@@ -915,6 +971,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Campaign().TriggeredCount(), 5);
              EXPECT_EQ(Campaign().progress, 5);
              EXPECT_TRUE(Open(garden).empty());
+             ExpectTheStorySurvivesASave();
          }},
         {"golden eggs buy the wise men's turtle ship",
          [&] {
