@@ -42,10 +42,8 @@ void BuildTileButton::OnSelect() {
     const bool buildable = reason.reason == Reason::OK;
     std::string text;
     if (buildable) {
-        const BuildingRequirements* row = BuildingRequirements::Find(building_key);
-        const std::string description = UiText::Format(TranslationHandler::Translate("build_building_desc"),
-                                                       {TranslationHandler::Translate(building_key + "_desc")});
-        text = row ? CostHintText::Compose(description, row->costs) : description;
+        text = UiText::Format(TranslationHandler::Translate("build_building_desc"),
+                              {TranslationHandler::Translate(building_key + "_desc")});
     } else if (reason.reason == Reason::REQUIRED_BUILDING_MISSING) {
         text = UiText::Format(TranslationHandler::Translate("build_building_first"),
                               {TranslationHandler::Translate(reason.message)});
@@ -54,9 +52,14 @@ void BuildTileButton::OnSelect() {
     } else if (reason.reason == Reason::ALREADY_PRESENT) {
         text = TranslationHandler::Translate("can_have_only_one_building");
     }
-    director->ShowHint(buildable ? director->resourceCostHint : director->errorHint, parent, {at.x, at.y}, header, text,
-                       true, {0.f, 0.5f}, beside, {0.5f, 0.f}, true, 1.f, false);
-    if (buildable) engine::Log::Info("Showing resource cost hint");
+    engine::GameObject* hint = director->ShowHint(buildable ? director->resourceCostHint : director->errorHint, parent,
+                                                  {at.x, at.y}, header, text, true, {0.f, 0.5f}, beside, {0.5f, 0.f},
+                                                  true, 1.f, false);
+    if (buildable) {
+        const BuildingRequirements* row = BuildingRequirements::Find(building_key);
+        CostHintText::Fill(hint, header, text, row ? std::span(row->costs) : std::span<const ResourceCostHint::ResourceCostRecord>{});
+        engine::Log::Info("Showing resource cost hint");
+    }
 }
 
 void BuildTileButton::OnPress() {

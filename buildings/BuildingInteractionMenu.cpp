@@ -350,10 +350,11 @@ void BuildingInteractionMenu::ShowCostHint(const std::string& title, const std::
                                            const std::vector<ResourceCostHint::ResourceCostRecord>& costs) {
     EffectDirector* director = EffectDirector::activeDirector;
     if (!director || !menuContainer) return;
-    const std::string body = CostHintText::Compose(text, costs);
     const engine::Vector3 p = menuContainer->GetTransform()->Position();
-    director->ShowHint(director->resourceCostHint, menuContainer.Get(), {p.x, p.y}, title, body, true, {0.f, 0.5f},
-                       menuContainer.Get(), {0.5f, 0.f}, false, 1.f, false);
+    engine::GameObject* hint = director->ShowHint(director->resourceCostHint, menuContainer.Get(), {p.x, p.y}, title,
+                                                  text, true, {0.f, 0.5f}, menuContainer.Get(), {0.5f, 0.f}, false,
+                                                  1.f, false);
+    CostHintText::Fill(hint, title, text, costs);
 }
 
 void BuildingInteractionMenu::ShowCostHint(const std::string& header, const std::string& title,

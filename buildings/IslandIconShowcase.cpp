@@ -5,6 +5,7 @@
 
 #include "buildings/BuildingInteractionIcon.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/CostHintText.h"
 #include "buildings/IslandRenderer.h"
 #include "buildings/NavigationMenu.h"
 #include "buildings/layout/BuildingIconLayout.h"
@@ -19,7 +20,13 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "core/ResourceCostHint.h"
+#include "core/TranslationHandler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UiText.h"
+#include "ui/effects/EffectDirector.h"
+#include "ui/layout/EffectLayout.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
@@ -45,10 +52,25 @@ public:
     NavigationMenu* navigation = nullptr;
     ShowcaseIsland* island = nullptr;
     engine::GameObject* navButton = nullptr;
+    EffectDirector* effects = nullptr;
+    engine::RectTransform* hintAnchor = nullptr;
 
 protected:
     void Start() override {
         if (navigation) navigation->Show(island, navButton);
+        // A priced hint as the build menu shows it: the player has the gold but lacks bricks.
+        if (!effects || !hintAnchor) return;
+        using Cost = ResourceCostHint::ResourceCostRecord;
+        const std::vector<Cost> costs = {Cost(300, Cost::resType::resource, "gold"),
+                                         Cost(12, Cost::resType::item, "res_wood"),
+                                         Cost(4, Cost::resType::item, "res_brick")};
+        const engine::Vector3 at = hintAnchor->Position();
+        engine::GameObject* hint = effects->ShowHint(effects->resourceCostHint, hintAnchor, {at.x, at.y}, "", "", true,
+                                                     {0.f, 1.f}, nullptr, {0, 0}, false, 1.f, false);
+        CostHintText::Fill(hint, TranslationHandler::Translate("velmora_storage"),
+                           UiText::Format(TranslationHandler::Translate("build_building_desc"),
+                                          {TranslationHandler::Translate("velmora_storage_desc")}),
+                           costs);
     }
 };
 
@@ -61,6 +83,8 @@ GameSession& Session() {
         s->ships.push_back(
             std::make_unique<ShipData>(ShipData::SHIP_TYPE::SMOL, 6, 2, 4, 10, 22, 14.f, 20.f, 1.0f, 3, 1200, 30.0f));
         s->tutorialStep = GameSession::TUTORIAL_OVER_COMPLETELY;
+        s->resources.ChangeMoneyBy(450);
+        s->ships.back()->mainShipContainer.Add("res_wood", 20, 20);
         auto* map = static_cast<GameMap*>(s->currentMap.get());
         map->AddIsland(std::make_unique<IslandMapStruct>(engine::Vector2{100.f, 100.f}, 0,
                                                          IslandMapStruct::IslandType::City,
@@ -123,6 +147,10 @@ void Build() {
     auto* starter = canvas->GetGameObject()->AddComponent<ShowcaseStarter>();
     starter->navigation = NavigationMenuLayout::Build(canvas);
     starter->island = island;
+    starter->effects = EffectLayout::Build(canvas->GetGameObject());
+    starter->hintAnchor = engine::RectTransform::Create("HintAnchor", canvas->GetGameObject());
+    starter->hintAnchor->SetAnchors({1, 1}, {1, 1});
+    starter->hintAnchor->SetAnchoredPosition({-420, -40});
     starter->navButton = engine::GameObject::Create("NavButton");
     starter->navButton->SetActive(false);
 }

@@ -24,8 +24,10 @@
 #include "ui/ModalMenu.h"
 #include "ui/ToastPanel.h"
 #include "ui/UiText.h"
+#include "engine/ui/Image.h"
 #include "ui/effects/BasicHint.h"
 #include "ui/effects/EffectDirector.h"
+#include "ui/effects/ResourceCostHintPanel.h"
 #include "ui/layout/MenuLayouts.h"
 #include "ui/layout/EffectLayout.h"
 
@@ -204,8 +206,8 @@ TEST_F(BuildTileMenuTest, SelectingAButtonExplainsItsPriceOrWhyItCannotBeBuilt) 
     const BuildingRequirements* storage = BuildingRequirements::Find("velmora_storage");
     ASSERT_NE(storage, nullptr);
     ASSERT_FALSE(storage->costs.empty());
-    std::string priced = UiText::Format(T("build_building_desc"), {T("velmora_storage_desc")});
-    for (const auto& cost : storage->costs) priced += "\n" + std::to_string(cost.amount) + " " + T(cost.id);
+    // The price is in the hint's pictures, not its text.
+    const std::string priced = UiText::Format(T("build_building_desc"), {T("velmora_storage_desc")});
     const std::vector<Case> cases = {
         {"open", {"", Reason::OK}, priced},
         {"needs a building", {"velmora_tea_gatherer", Reason::REQUIRED_BUILDING_MISSING},
@@ -226,6 +228,17 @@ TEST_F(BuildTileMenuTest, SelectingAButtonExplainsItsPriceOrWhyItCannotBeBuilt) 
         EXPECT_EQ(hint.from == director->resourceCostHint, open) << c.name;
         EXPECT_EQ(hint.from == director->errorHint, !open) << c.name;
         EXPECT_EQ(log.Count("Showing resource cost hint"), open ? 1 : 0) << c.name;
+        if (!open) continue;
+        auto* costs = director->activeHint.Get()->GetGameObject()->GetComponent<ResourceCostHintPanel>();
+        ASSERT_NE(costs, nullptr);
+        for (size_t i = 0; i < costs->resourceImage.size(); ++i) {
+            engine::GameObject* icon = costs->resourceImage[i]->GetGameObject();
+            ASSERT_EQ(icon->IsActiveSelf(), i < storage->costs.size()) << i;
+            if (i < storage->costs.size()) {
+                EXPECT_EQ(icon->GetComponentInChildren<engine::Label>(true)->Text(),
+                          std::to_string(storage->costs[i].amount));
+            }
+        }
     }
 }
 

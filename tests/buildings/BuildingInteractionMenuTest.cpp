@@ -23,6 +23,7 @@
 #include "ui/ModalMenu.h"
 #include "ui/effects/BasicHint.h"
 #include "ui/effects/EffectDirector.h"
+#include "ui/effects/ResourceCostHintPanel.h"
 #include "ui/layout/EffectLayout.h"
 #include "ui/animation/GraduallyFillingText.h"
 #include "ui/layout/MenuLayouts.h"
@@ -408,7 +409,11 @@ TEST_F(BuildingPanelTest, UpgradePriceShowsAfterOpeningAndWhenARowIsLeftButNotAt
     host.Step(3);  // past the short delay
     ASSERT_TRUE(director->activeHint);
     EXPECT_EQ(director->activeHint->headerLabel->Text(), T("velmora_storage"));
-    EXPECT_NE(director->activeHint->textLabel->Text().find("100"), std::string::npos);
+    // The upgrade's price is the hint's first cost picture.
+    auto* costs = director->activeHint->GetGameObject()->GetComponent<ResourceCostHintPanel>();
+    ASSERT_NE(costs, nullptr);
+    ASSERT_TRUE(costs->resourceImage[0]->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(costs->resourceImage[0]->GetGameObject()->GetComponentInChildren<engine::Label>(true)->Text(), "100");
 
     director->HideHint();
     Button(T("demolish_building"))->OnSelect();

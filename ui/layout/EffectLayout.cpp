@@ -14,6 +14,7 @@
 #include "ui/effects/EffectDirector.h"
 #include "ui/effects/FeedingApple.h"
 #include "ui/effects/FlyUpText.h"
+#include "ui/effects/ResourceCostHintPanel.h"
 #include "ui/layout/HudStyle.h"
 
 namespace velmora {
@@ -84,6 +85,51 @@ engine::GameObject* Hint(const std::string& name, engine::Transform* parent, boo
     return rect->GetGameObject();
 }
 
+// The cost hint: the texts above a column of up to three cost pictures with their amounts. The
+// text's margins are set by the hint itself from the number of lines it shows.
+engine::GameObject* CostHint(engine::Transform* parent) {
+    engine::RectTransform* rect = engine::RectTransform::Create("CostHint", parent);
+    auto* hint = rect->GetGameObject()->AddComponent<ResourceCostHintPanel>();
+    engine::RectTransform* panel = engine::RectTransform::Create("Panel", rect->GetGameObject());
+    panel->SetAnchors({0, 0}, {0, 0});
+    panel->SetPivot({0, 0});
+    panel->SetSizeDelta({360, 330});
+    HudStyle::Panel(panel->GetGameObject());
+    hint->headerLabel = HudStyle::Text(panel->GetGameObject(), "Header", {16, -12}, {328, 36}, 26, true);
+    hint->textLabel = HudStyle::Text(panel->GetGameObject(), "Text", {16, -50}, {328, 92}, 20, false);
+    hint->textRect = dynamic_cast<engine::RectTransform*>(hint->textLabel->GetTransform());
+    hint->textRect->SetAnchors({0, 0}, {1, 1});
+    hint->textRect->SetOffsetMin({16, 120});
+    hint->textRect->SetOffsetMax({-16, -110});
+
+    engine::RectTransform* costs = engine::RectTransform::Create("Costs", panel->GetGameObject());
+    costs->SetAnchors({0, 0}, {1, 0});
+    costs->SetPivot({0.5f, 0});
+    costs->SetSizeDelta({0, 130});
+    costs->SetAnchoredPosition({0, 14});
+    for (int i = 0; i < 3; ++i) {
+        engine::RectTransform* icon = engine::RectTransform::Create("Cost" + std::to_string(i), costs->GetGameObject());
+        icon->SetAnchors({0.5f, 1}, {0.5f, 1});
+        icon->SetPivot({0.5f, 0.5f});
+        icon->SetSizeDelta({36, 36});
+        icon->SetAnchoredPosition({-40, ResourceCostHintPanel::baseYPos[static_cast<size_t>(i)]});
+        auto* image = icon->GetGameObject()->AddComponent<engine::Image>();
+        image->SetRaycastTarget(false);
+        image->SetPreserveAspect(true);
+        engine::Label* amount = HudStyle::Text(icon->GetGameObject(), "Amount", {46, 0}, {120, 36}, 24, true);
+        auto* amountRect = dynamic_cast<engine::RectTransform*>(amount->GetTransform());
+        amountRect->SetAnchors({0, 1}, {0, 1});
+        amount->SetAlignment(engine::UiAlignment::MiddleLeft);
+        amount->SetWrap(false);
+        hint->resourceImage.push_back(image);
+    }
+    hint->affordableColor = engine::Color::FromBytes(0x2e, 0x6b, 0x2a);
+    hint->cannotAffordColor = engine::Color{0.7529412f, 0.f, 0.f, 1.f};
+    hint->coinSprite = engine::SpriteRegistry::Find("hud/coin");
+    hint->ticketSprite = engine::SpriteRegistry::Find("hud/ticket");
+    return rect->GetGameObject();
+}
+
 engine::GameObject* WaterDrop(engine::Transform* parent) {
     engine::GameObject* go = IconPiece("WaterDrop", parent, "hud/water_drop", 40);
     go->AddComponent<FeedingApple>();
@@ -124,6 +170,7 @@ void EffectLayout::RegisterTemplates() {
     Prefab::Register("effects/resource_burst", [](Transform* p) { return Burst(p); });
     Prefab::Register("effects/hint_error", [](Transform* p) { return Hint("ErrorHint", p, false); });
     Prefab::Register("effects/hint_price", [](Transform* p) { return Hint("PriceHint", p, true); });
+    Prefab::Register("effects/hint_cost", [](Transform* p) { return CostHint(p); });
 }
 
 EffectDirector* EffectLayout::Build(engine::GameObject* canvasRoot) {
@@ -151,7 +198,7 @@ EffectDirector* EffectLayout::Build(engine::GameObject* canvasRoot) {
     director->priceHint = Prefab::Find("effects/hint_price");
     director->priceHintAverage = director->priceHint;
     director->priceHintDemand = director->priceHint;
-    director->resourceCostHint = director->priceHint;
+    director->resourceCostHint = Prefab::Find("effects/hint_cost");
     director->fireworks = {director->particleBurst};
     director->coinResourceIcon = engine::SpriteRegistry::Find("hud/coin");
     return director;
