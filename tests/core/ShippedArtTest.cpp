@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -102,6 +103,18 @@ TEST_F(ShippedArtTest, EveryDayOfTheWeekHasItsCalendarPicture) {
         // Each day its own picture, or the card could not tell the days apart.
         EXPECT_TRUE(pictures.insert(sprite->GetTexture()->Pixels()).second) << shown[0];
     }
+}
+
+TEST_F(ShippedArtTest, NoTwoPicturesShareABareName) {
+    // Texts ask for their inline pictures by bare name, which a second file of that name makes
+    // ambiguous (and the registry warns about at every start).
+    std::map<std::string, std::string> byName;
+    for (const std::string& path : SpriteRegistry::Names()) {
+        const std::string bare = path.substr(path.rfind('/') + 1);
+        const auto [first, inserted] = byName.emplace(bare, path);
+        EXPECT_TRUE(inserted) << bare << " is both " << first->second << " and " << path;
+    }
+    EXPECT_TRUE(byName.contains("res_wood"));
 }
 
 }  // namespace
