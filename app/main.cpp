@@ -31,6 +31,7 @@
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
+#include "trade/PriceComparerShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -146,6 +147,7 @@ void RegisterScenes() {
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::PriceComparerShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
