@@ -29,6 +29,7 @@
 #include "buildings/IslandIconShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "ui/layout/AudioLayout.h"
@@ -146,6 +147,7 @@ void RegisterScenes() {
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::SafeAreaShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
