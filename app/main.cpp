@@ -29,6 +29,7 @@
 #include "buildings/IslandIconShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -148,6 +149,7 @@ void RegisterScenes() {
     velmora::IslandIconShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
+    velmora::SafeAreaShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
