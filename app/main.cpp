@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "seamap/FogShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
@@ -146,6 +147,7 @@ void RegisterScenes() {
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::FogShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
