@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "trade/ContainerShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
@@ -145,6 +146,7 @@ void RegisterScenes() {
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
+    velmora::ContainerShowcase::Register();
     velmora::HudShowcase::Register();
 }
 
