@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "ui/HudShowcase.h"
@@ -145,6 +146,7 @@ void RegisterScenes() {
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
+    velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
 }
 
