@@ -1,5 +1,6 @@
 // The shipped pictures against the names the game asks for: every good of the catalogue, the goods
-// shown inline in quest texts and the calendar days of the info cards. A picture drawn under a
+// shown inline in quest texts, the calendar days of the info cards and the ship modules (named
+// after their text key, below modules/). A picture drawn under a
 // name nobody looks up leaves a blank slot in the game, which no other test would notice.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "core/InGameTimer.h"
 #include "core/ResourceContainer.h"
 #include "core/ResourceLoader.h"
+#include "core/ShipData.h"
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/render/Graphics.h"
@@ -102,6 +104,17 @@ TEST_F(ShippedArtTest, EveryDayOfTheWeekHasItsCalendarPicture) {
         EXPECT_TRUE(HasVisiblePixels(sprite)) << shown[0];
         // Each day its own picture, or the card could not tell the days apart.
         EXPECT_TRUE(pictures.insert(sprite->GetTexture()->Pixels()).second) << shown[0];
+    }
+}
+
+TEST_F(ShippedArtTest, EveryModuleOfTheShopsHasItsIcon) {
+    const auto& modules = ShipData::MODULE_PURCHASE_REQUIREMENTS();
+    ASSERT_FALSE(modules.empty());
+    for (const ShipData::ModulePurchaseRequirements& module : modules) {
+        const engine::SpritePtr sprite = SpriteRegistry::Find("modules/" + module.name);
+        ASSERT_NE(sprite, nullptr) << module.name;
+        EXPECT_EQ(sprite->Size(), (engine::Vector2{64, 64})) << module.name;
+        EXPECT_TRUE(HasVisiblePixels(sprite)) << module.name;
     }
 }
 
