@@ -30,6 +30,7 @@
 #include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "ui/layout/AudioLayout.h"
@@ -148,6 +149,7 @@ void RegisterScenes() {
     velmora::IslandIconShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::SafeAreaShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
