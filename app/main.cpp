@@ -28,6 +28,7 @@
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
 #include "trade/ContainerShowcase.h"
+#include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
@@ -148,6 +149,7 @@ void RegisterScenes() {
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
     velmora::ContainerShowcase::Register();
+    velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::SafeAreaShowcase::Register();
 }
