@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "trade/ContainerShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
@@ -147,6 +148,7 @@ void RegisterScenes() {
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
+    velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::SafeAreaShowcase::Register();
