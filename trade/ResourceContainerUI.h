@@ -126,6 +126,8 @@ public:
     bool hideText = false;
 
 protected:
+    // The mouse's mark control: the right button released over one of the window's slots.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 

@@ -5,6 +5,7 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "tests/trade/ContainerWindowFixture.h"
 
@@ -127,6 +128,20 @@ TEST_F(ResourceSlotUITest, TheSlotButtonAndTheBackgroundButtonAreWired) {
     EXPECT_EQ(ResourceSlotUI::LastSelected(), nullptr);
     EXPECT_EQ(ShownHint(), nullptr);
     EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ResourceSlotUITest, TwoMouseClicksOnAScaledWindowsSlotSelectThenMove) {
+    Add(hold, "res_wood", 5);
+    Open(hold, {.scale = 2.f});
+    host->Step(2);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Click("Canvas/ContainerWindow/Slots/ResourceSlot"));
+    ASSERT_NE(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(hovers.size(), 1u);
+    EXPECT_TRUE(clicks.empty());
+    ASSERT_TRUE(ui.Click("Canvas/ContainerWindow/Slots/ResourceSlot"));
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(stock.CountAmount("res_wood"), 1);
 }
 
 TEST_F(ResourceSlotUITest, MultipleClicksStopOnceTheSlotRunsOut) {
