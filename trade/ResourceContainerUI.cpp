@@ -114,6 +114,7 @@ float ResourceContainerUI::SlotSize() {
 }
 
 void ResourceContainerUI::Refresh() {
+    DropSelectionOfMine();
     activeSlots.clear();
     if (slotContainer) {
         const std::vector<engine::Transform*> children = engine::detail::ChildrenOf(slotContainer);
@@ -331,10 +332,17 @@ void ResourceContainerUI::StopListening() {
 }
 
 void ResourceContainerUI::OnDisable() {
+    DropSelectionOfMine();
     StopListening();
     ResourceContainer* shown = currentContainer;
     currentContainer = nullptr;
     if (shown) shown->AutoArrange();
+}
+
+void ResourceContainerUI::DropSelectionOfMine() {
+    // A slot going back to the pool, or out of sight, cannot stay the selected one.
+    ResourceSlotUI* selected = ResourceSlotUI::LastSelected();
+    if (selected && selected->GetParent() == this) ResourceSlotUI::DeselectLastResourceSlot();
 }
 
 void ResourceContainerUI::OnDestroy() { StopListening(); }

@@ -142,6 +142,7 @@ private:
     engine::SpritePtr IconOf(const std::string& key) const;
     // Width of the slot template's picture.
     float SlotSize();
+    void DropSelectionOfMine();
     void ListenTo(ResourceContainer* container);
     void StopListening();
     void RegisterOnBus();

@@ -181,6 +181,26 @@ TEST_F(ResourceSlotUITest, RefreshListenersGoOnTheSelectedWindowsContainerAndCom
     EXPECT_EQ(hold.onContainerChanged.ListenerCount(), 1u);  // the window's own
 }
 
+TEST_F(ResourceSlotUITest, RebuildingOrClosingTheSelectedSlotsWindowDropsTheSelection) {
+    Add(hold, "res_wood", 5);
+    Add(stock, "res_apple", 5);
+    ResourceContainerUI* holdWindow = Open(hold);
+    ResourceContainerUI* stockWindow = Open(stock);
+    holdWindow->GetSlot(0)->OnPress();
+    stockWindow->Refresh();  // another window's rebuild leaves it alone
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), holdWindow->GetSlot(0));
+
+    Reopen(*holdWindow, hold);
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(ShownHint(), nullptr);
+
+    holdWindow->GetSlot(0)->OnPress();
+    ASSERT_NE(ResourceSlotUI::LastSelected(), nullptr);
+    holdWindow->GetGameObject()->SetActive(false);
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(ShownHint(), nullptr);
+}
+
 TEST_F(ResourceSlotUITest, ASlotNeverReadsAStackTheContainerHasFreed) {
     Add(hold, "res_wood", 5);
     ResourceContainerUI* window = Open(hold);
