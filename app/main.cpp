@@ -27,6 +27,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
@@ -151,6 +152,7 @@ void RegisterScenes() {
     velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
 }
 

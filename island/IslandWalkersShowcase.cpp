@@ -26,7 +26,7 @@ constexpr const char* kSceneName = "island_walkers";
 constexpr float kGround = -62.0f;  // the walking line in front of the buildings
 constexpr float kBuildingBase = -40.0f;
 constexpr float kBuildingXs[] = {-130.0f, 20.0f, 170.0f, 320.0f};
-constexpr float kShipX = -300.0f;
+constexpr float kShipX = -275.0f;
 
 // Island distances are picture pixels, so the scene draws one world unit per pixel; the
 // previous scale comes back with the scene's end.
@@ -134,7 +134,7 @@ void Build() {
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(200.0f);
     camera->SetBackgroundColor(engine::Color::FromBytes(0x2f, 0x86, 0xb5));
-    cameraObject->GetTransform()->SetPosition({50.0f, 0.0f, 0.0f});
+    cameraObject->GetTransform()->SetPosition({40.0f, 0.0f, 0.0f});
 
     engine::GameObject* ground = Picture("buildings/island_ground", root, {90.0f, kBuildingBase, 0.0f}, -30);
     ground->GetTransform()->SetLocalScale({0.4f, 0.4f, 1.0f});
@@ -147,7 +147,7 @@ void Build() {
     engine::GameObject* ship = Picture("ships/ship_sloop", root, {kShipX, -70.0f, 0.0f}, -20);
     const engine::Color white = engine::Color::White();
     connector->connectedPaths.emplace_back(AddPaths(
-        ship, {{kShipX + 20.0f, -38.0f, 0.0f}, {kShipX + 62.0f, -50.0f, 0.0f}, {kShipX + 100.0f, kGround, 0.0f}},
+        ship, {{kShipX + 20.0f, -38.0f, 0.0f}, {kShipX + 50.0f, -50.0f, 0.0f}, {kShipX + 80.0f, kGround, 0.0f}},
         white));
     starter->ship = ship;
 

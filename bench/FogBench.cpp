@@ -1,0 +1,52 @@
+// One reveal step of the sea-map fog on a 16 x 16 map (256 tiles of 198 x 198 pixels): the
+// circle around the ship, the record's flags under it and the fade and upload of the tiles it
+// reaches. The ship sails on between steps so every step uncovers fresh fog.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "seamap/FogOfWar.h"
+#include "seamap/Revealer.h"
+#include "seamap/layout/FogOfWarLayout.h"
+#include "world/GameMap.h"
+
+namespace {
+
+void BM_FogRevealStep16x16(benchmark::State& state) {
+    // Frames longer than the update interval: every frame is a reveal step.
+    engine::HeadlessHost host(0.15f);
+    velmora::GameMap map(16, 16, velmora::GameMap::MapSettings{});
+    engine::Canvas* canvas = engine::Canvas::CreateRoot("Canvas");
+    engine::RectTransform* content = engine::RectTransform::Create("Map", canvas->GetGameObject());
+    content->SetSizeDelta({static_cast<float>(map.GetMapW()), static_cast<float>(map.GetMapH())});
+    velmora::FogOfWar* fog = velmora::FogOfWarLayout::Build(content, &map);
+    fog->LoadRevealMap(map.revealMap);
+    engine::RectTransform* ship = engine::RectTransform::Create("Ship", content->GetGameObject());
+    ship->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    auto* revealer = ship->GetGameObject()->AddComponent<velmora::Revealer>();
+    revealer->sight = static_cast<int32_t>(state.range(0));
+    fog->_revealers.push_back(revealer);
+    host.Step(1);  // the first frame touches every tile once
+
+    const float width = static_cast<float>(map.GetMapW());
+    float x = 150.f;
+    float y = 150.f;
+    for (auto _ : state) {
+        // Sailing in rows across the map, 20 units a step.
+        x += 20.f;
+        if (x > width - 150.f) {
+            x = 150.f;
+            y += 300.f;
+            if (y > width - 150.f) y = 150.f;
+        }
+        ship->SetAnchoredPosition({x, y});
+        host.Step(1);
+    }
+    benchmark::DoNotOptimize(fog->IsRevealed(static_cast<int32_t>(x), static_cast<int32_t>(y)));
+}
+BENCHMARK(BM_FogRevealStep16x16)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
