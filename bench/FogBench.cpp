@@ -1,6 +1,7 @@
-// One reveal step of the sea-map fog on a 16 x 16 map (256 tiles of 198 x 198 pixels): the
-// circle around the ship, the record's flags under it and the fade and upload of the tiles it
-// reaches. The ship sails on between steps so every step uncovers fresh fog.
+// The sea-map fog on a 16 x 16 map (256 tiles of 198 x 198 pixels). One reveal step: the circle
+// around the ship, the record's flags under it and the fade and upload of the tiles it reaches;
+// the ship sails on between steps so every step uncovers fresh fog. And the painting of a saved
+// record, which runs each time the sea-map window opens.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -48,5 +49,23 @@ void BM_FogRevealStep16x16(benchmark::State& state) {
     benchmark::DoNotOptimize(fog->IsRevealed(static_cast<int32_t>(x), static_cast<int32_t>(y)));
 }
 BENCHMARK(BM_FogRevealStep16x16)->Arg(100)->Arg(150)->Unit(benchmark::kMicrosecond);
+
+void BM_FogLoadRecord16x16(benchmark::State& state) {
+    engine::HeadlessHost host;
+    velmora::GameMap map(16, 16, velmora::GameMap::MapSettings{});
+    engine::Canvas* canvas = engine::Canvas::CreateRoot("Canvas");
+    engine::RectTransform* content = engine::RectTransform::Create("Map", canvas->GetGameObject());
+    velmora::FogOfWar* fog = velmora::FogOfWarLayout::Build(content, &map);
+    // A game well under way: the left half of the sea seen.
+    auto record = std::make_unique<velmora::RevealMap>(map.GetMapW(), map.GetMapH());
+    for (int32_t x = 0; x < map.GetMapW() / 2; ++x)
+        for (int32_t y = 0; y < map.GetMapH(); ++y) record->Reveal(x, y);
+    for (auto _ : state) {
+        fog->LoadRevealMap(record);
+        host.Step(1);  // the painted tiles are uploaded
+    }
+    benchmark::DoNotOptimize(fog->FogAlpha(10, 10));
+}
+BENCHMARK(BM_FogLoadRecord16x16)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -237,15 +237,21 @@ void FogOfWar::FillRow(int64_t row, int64_t from, int64_t to) {
     for (int64_t x = from; x < to;) {
         const int32_t i = static_cast<int32_t>(x / textureWidth);
         const int64_t tileEnd = std::min<int64_t>(to, static_cast<int64_t>(textureWidth) * (i + 1));
-        uint8_t* px = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)].data();
-        const size_t idx = TileIndex(i, j);
-        for (; x < tileEnd; ++x) {
-            uint8_t& alpha = px[(rowStart + static_cast<size_t>(x % textureWidth)) * 4u + 3u];
-            if (alpha != kFog) continue;
-            alpha = kClearing;
-            ++partial_[idx];
-            dirty_[idx] = 1;
+        const int64_t tileX = static_cast<int64_t>(textureWidth) * i;
+        uint8_t* alpha = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)].data() +
+                         (rowStart + static_cast<size_t>(x - tileX)) * 4u + 3u;
+        uint8_t* const end = alpha + static_cast<size_t>(tileEnd - x) * 4u;
+        int32_t marked = 0;
+        for (; alpha != end; alpha += 4) {
+            if (*alpha != kFog) continue;
+            *alpha = kClearing;
+            ++marked;
         }
+        x = tileEnd;
+        if (marked == 0) continue;
+        const size_t idx = TileIndex(i, j);
+        partial_[idx] += marked;
+        dirty_[idx] = 1;
     }
 }
 
@@ -264,14 +270,13 @@ void FogOfWar::UpdateFlags(const RevealSquare& square) {
         const int64_t yEnd = std::min(y1, static_cast<int64_t>(column.size()) - 1);
         const std::vector<std::vector<uint8_t>>& tileColumn = pixels[static_cast<size_t>(x / textureWidth)];
         const size_t lx = static_cast<size_t>(x % textureWidth);
+        const size_t stride = static_cast<size_t>(textureWidth) * 4u;
         for (int64_t y = y0; y <= yEnd;) {
             const int64_t j = y / textureHeight;
             const int64_t tileEnd = std::min<int64_t>(yEnd, static_cast<int64_t>(textureHeight) * (j + 1) - 1);
-            const uint8_t* px = tileColumn[static_cast<size_t>(j)].data();
-            for (; y <= tileEnd; ++y) {
-                const size_t ly = static_cast<size_t>(y % textureHeight);
-                column[static_cast<size_t>(y)] = px[(lx + static_cast<size_t>(textureWidth) * ly) * 4u + 3u] == 0;
-            }
+            const uint8_t* alpha = tileColumn[static_cast<size_t>(j)].data() + lx * 4u + 3u +
+                                   static_cast<size_t>(y - static_cast<int64_t>(textureHeight) * j) * stride;
+            for (; y <= tileEnd; ++y, alpha += stride) column[static_cast<size_t>(y)] = *alpha == 0;
         }
     }
 }
