@@ -14,6 +14,7 @@
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MenuManager.h"
 #include "ui/MultirowMenuButton.h"
+#include "ui/SafeAreaInsets.h"
 #include "ui/UiSounds.h"
 #include "world/IslandTileStruct.h"
 
@@ -21,8 +22,12 @@ namespace velmora {
 
 namespace {
 
-// The left edge the screen's safe area keeps free (a notch), in the canvas's units.
+// The left edge the screen's safe area keeps free (a notch), in the canvas's units: the safe-area
+// manager's band once it has applied the safe area, else worked out from the screen here.
 float UnsafeLeftWidth(const engine::GameObject* object) {
+    if (const SafeAreaInsets* insets = SafeAreaInsets::Current(); insets && insets->HasSafeArea()) {
+        return insets->UnsafeLeftWidth();
+    }
     const float pixels = engine::Screen::SafeArea().x;
     const auto* canvas = object->GetComponentInParent<engine::Canvas>();
     const float scale = canvas ? canvas->ScaleFactor() : 1.f;

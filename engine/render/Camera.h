@@ -31,9 +31,17 @@ public:
     const Color& BackgroundColor() const { return background_; }
     void SetBackgroundColor(const Color& color) { background_ = color; }
 
+    struct Reference {
+        int width;
+        int height;
+        float pixelsPerUnit;
+        bool integerScale;
+    };
+
     void SetReferenceResolution(int width, int height, float assetsPixelsPerUnit, bool integerScale = true);
     void ClearReferenceResolution() { reference_.reset(); }
     bool HasReferenceResolution() const { return reference_.has_value(); }
+    const std::optional<Reference>& GetReference() const { return reference_; }
 
     // The output the camera draws to (the render device's, unless set for tests or offscreen use).
     SizeI ViewportSize() const;
@@ -55,12 +63,6 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    struct Reference {
-        int width;
-        int height;
-        float pixelsPerUnit;
-        bool integerScale;
-    };
     float orthographicSize_ = 5.0f;
     Color background_ = Color::FromBytes(0x1f, 0x5f, 0x8b);
     std::optional<Reference> reference_;

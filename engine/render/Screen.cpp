@@ -23,6 +23,11 @@ int DisplayIndex() {
     return 0;
 }
 
+std::optional<RectF>& ReportedSafeArea() {
+    static std::optional<RectF> area;
+    return area;
+}
+
 bool HasVideo() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 }  // namespace
@@ -80,8 +85,13 @@ bool Screen::SetResolution(int width, int height, bool fullScreen) {
 
 RectF Screen::SafeArea() {
     const SizeI out = Graphics::Device().OutputSize();
-    return {0.0f, 0.0f, static_cast<float>(out.width), static_cast<float>(out.height)};
+    const RectF whole{0.0f, 0.0f, static_cast<float>(out.width), static_cast<float>(out.height)};
+    if (!ReportedSafeArea()) return whole;
+    // A report from before a resize may reach past the new output; only the part on screen counts.
+    return RectF::Intersect(*ReportedSafeArea(), whole);
 }
+
+void Screen::SetSafeArea(std::optional<RectF> area) { ReportedSafeArea() = area; }
 
 ScreenOrientation Screen::Orientation() {
     return Width() >= Height() ? ScreenOrientation::Landscape : ScreenOrientation::Portrait;

@@ -2,6 +2,7 @@
 // Screen and display queries: the size drawn to, the display's size and modes, full screen,
 // the safe area and orientation. Without a window (headless runs, tests) the render output
 // stands in for the display and full screen is off.
+#include <optional>
 #include <vector>
 
 #include "engine/render/Geometry.h"
@@ -27,8 +28,13 @@ public:
     static bool SetFullScreen(bool fullScreen);
     // A windowed size (or full screen at the desktop size).
     static bool SetResolution(int width, int height, bool fullScreen);
-    // The part of the output free of notches and rounded corners; all of it on desktops.
+    // The part of the output free of notches, rounded corners and system bars, in output pixels
+    // (origin top-left, y down): all of it on desktops, else what the platform reported, kept
+    // inside the output.
     static RectF SafeArea();
+    // Set by platform code that knows the display's cut-outs (a phone's window insets) and by
+    // tests; nothing gives back the whole output.
+    static void SetSafeArea(std::optional<RectF> area);
     static ScreenOrientation Orientation();
     static float Dpi();
 

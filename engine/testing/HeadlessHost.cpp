@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/time/RoutineRunner.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -18,6 +19,8 @@ void ClearWorld() {
     RoutineRunner::Get().Clear();
     TriggerSystem::Get().Clear();
     TweenManager::Clear();
+    // A notch a test made up must not follow the next test around.
+    Screen::SetSafeArea(std::nullopt);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 //   auto* label = host.Get<SomeLabel>("Canvas/Panel/Title");
 // Only one host (or application) exists at a time. The host starts from a clean slate (no
 // objects, time scale 1, frame 0, input reset, a fresh null audio device that mixes each frame's
-// real time of sound) and clears everything again when it goes.
+// real time of sound, no reported safe area) and clears everything again when it goes.
 #include <SDL_events.h>
 
 #include <cstdint>

@@ -25,5 +25,19 @@ TEST(ScreenTest, HeadlessQueriesFollowTheRenderOutput) {
     Graphics::SetDevice(nullptr);
 }
 
+// A reported cut-out narrows the safe area; the report is clipped to the output (it may come from
+// before a resize) and clearing it gives the whole output back.
+TEST(ScreenTest, ReportedSafeAreaIsKeptInsideTheOutput) {
+    NullRenderDevice device({2400, 1080});
+    Graphics::SetDevice(&device);
+    Screen::SetSafeArea(RectF{80, 0, 2320, 1080});
+    EXPECT_EQ(Screen::SafeArea(), (RectF{80, 0, 2320, 1080}));
+    device.SetOutputSize({1200, 1080});
+    EXPECT_EQ(Screen::SafeArea(), (RectF{80, 0, 1120, 1080}));
+    Screen::SetSafeArea(std::nullopt);
+    EXPECT_EQ(Screen::SafeArea(), (RectF{0, 0, 1200, 1080}));
+    Graphics::SetDevice(nullptr);
+}
+
 }  // namespace
 }  // namespace engine
