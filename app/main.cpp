@@ -27,8 +27,12 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "seamap/FogShowcase.h"
+#include "trade/ContainerShowcase.h"
+#include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "ui/layout/AudioLayout.h"
@@ -145,7 +149,11 @@ void RegisterScenes() {
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
+    velmora::ContainerShowcase::Register();
+    velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::FogShowcase::Register();
+    velmora::SafeAreaShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
