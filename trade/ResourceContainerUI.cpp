@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -113,6 +114,7 @@ float ResourceContainerUI::SlotSize() {
 }
 
 void ResourceContainerUI::Refresh() {
+    DropSelectionOfMine();
     activeSlots.clear();
     if (slotContainer) {
         const std::vector<engine::Transform*> children = engine::detail::ChildrenOf(slotContainer);
@@ -277,12 +279,24 @@ void ResourceContainerUI::OnRightClicked(int32_t x, int32_t y) {
 
 void ResourceContainerUI::OnButtonHover(int32_t x, int32_t y) {
     if (y >= h || !hoverCallback) return;
+    // Hover actions belong to slots with goods; an empty cell has nothing to hint at.
+    const ResourceContainer::StoredItem* stack = StackAt(x, y);
+    if (!stack) return;
     MenuManager* menus = MenuManager::currentManager();
     if (containerMenu && menus && menus->getCurrentMenu() != containerMenu && menus->isOpen(containerMenu))
         MenuManager::AttemptOpen(containerMenu, true);
-    const ResourceContainer::StoredItem* stack = StackAt(x, y);
     const ResourceContainerAction run = hoverCallback;
-    run(this, x + y * w, stack ? std::min(HeldClickAmount(), stack->amount) : 0);
+    run(this, x + y * w, std::min(HeldClickAmount(), stack->amount));
+}
+
+void ResourceContainerUI::Update() {
+    // Only while the grid takes input, so a covered window is not marked through the one on top.
+    if (!containerMenu || !containerMenu->IsInteractable()) return;
+    if (!engine::Input::GetMouseButtonUp(engine::MouseButton::Right)) return;
+    engine::GameObject* hovered = engine::EventSystem::Current().HoveredObject();
+    // The pointer lands on the slot's own picture; its icon, mark and amount let it through.
+    ResourceSlotUI* slot = hovered ? hovered->GetComponent<ResourceSlotUI>() : nullptr;
+    if (slot && slot->GetParent() == this) OnRightClicked(slot->indexX, slot->indexY);
 }
 
 void ResourceContainerUI::Receive(const ObserverEngine::ObserverMessage& /*message*/) {
@@ -318,10 +332,17 @@ void ResourceContainerUI::StopListening() {
 }
 
 void ResourceContainerUI::OnDisable() {
+    DropSelectionOfMine();
     StopListening();
     ResourceContainer* shown = currentContainer;
     currentContainer = nullptr;
     if (shown) shown->AutoArrange();
+}
+
+void ResourceContainerUI::DropSelectionOfMine() {
+    // A slot going back to the pool, or out of sight, cannot stay the selected one.
+    ResourceSlotUI* selected = ResourceSlotUI::LastSelected();
+    if (selected && selected->GetParent() == this) ResourceSlotUI::DeselectLastResourceSlot();
 }
 
 void ResourceContainerUI::OnDestroy() { StopListening(); }

@@ -126,6 +126,8 @@ public:
     bool hideText = false;
 
 protected:
+    // The mouse's mark control: the right button released over one of the window's slots.
+    void Update() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -140,6 +142,7 @@ private:
     engine::SpritePtr IconOf(const std::string& key) const;
     // Width of the slot template's picture.
     float SlotSize();
+    void DropSelectionOfMine();
     void ListenTo(ResourceContainer* container);
     void StopListening();
     void RegisterOnBus();

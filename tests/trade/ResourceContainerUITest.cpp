@@ -8,7 +8,9 @@
 #include "core/ObserverEngine.h"
 #include "core/VelmoraPoolManager.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
@@ -130,6 +132,7 @@ TEST_F(ContainerWindowTest, MissingEntriesAndEmptyStacksShowAsBlankSlots) {
     // Actions on cells without a stack, past the grid or past the last slot do nothing.
     for (auto [x, y] : {std::pair{1, 0}, {0, 1}, {0, 2}, {3, 0}, {-1, 0}}) window->OnButtonClicked(x, y);
     window->OnButtonHover(0, 2);
+    window->OnButtonHover(1, 0);
     EXPECT_TRUE(clicks.empty());
     EXPECT_TRUE(hovers.empty());
 }
@@ -363,6 +366,29 @@ TEST_F(ContainerWindowTest, AMouseRightClickActsOnlyInTheFrameTheButtonIsRelease
     window->OnRightClicked(0, 0);
     EXPECT_EQ(rightClicks, (std::vector<Call>{{window, 0, 1}}));
     window->OnRightClicked(1, 0);  // no stack there
+    EXPECT_EQ(rightClicks.size(), 1u);
+}
+
+TEST_F(ContainerWindowTest, ARightClickReleasedOverASlotMarksThatSlotsGood) {
+    ResourceContainer& hold = NewContainer(6);
+    Add(hold, "res_wood", 5);
+    Add(hold, "res_apple", 5);
+    ResourceContainerUI* window = Open(hold);
+    host->Step(2);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Hover("Canvas/ContainerWindow/Slots/ResourceSlot"));
+    ResourceSlotUI* hovered = engine::EventSystem::Current().HoveredObject()->GetComponent<ResourceSlotUI>();
+    ASSERT_NE(hovered, nullptr);
+    engine::ScriptedInput::TapMouseButton(engine::MouseButton::Right);
+    host->Step(1);
+    EXPECT_EQ(rightClicks, (std::vector<Call>{{window, hovered->indexX + hovered->indexY * window->w, 1}}));
+
+    // Over the background nothing is marked.
+    engine::ScriptedInput::MoveMouse(20, 20);  // a corner of the screen, far from the window
+    host->Step(1);
+    ASSERT_EQ(engine::EventSystem::Current().HoveredObject(), background->GetGameObject());
+    engine::ScriptedInput::TapMouseButton(engine::MouseButton::Right);
+    host->Step(1);
     EXPECT_EQ(rightClicks.size(), 1u);
 }
 

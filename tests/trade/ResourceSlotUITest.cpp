@@ -5,6 +5,7 @@
 
 #include "engine/input/ScriptedInput.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "tests/trade/ContainerWindowFixture.h"
 
@@ -129,6 +130,20 @@ TEST_F(ResourceSlotUITest, TheSlotButtonAndTheBackgroundButtonAreWired) {
     EXPECT_TRUE(clicks.empty());
 }
 
+TEST_F(ResourceSlotUITest, TwoMouseClicksOnAScaledWindowsSlotSelectThenMove) {
+    Add(hold, "res_wood", 5);
+    Open(hold, {.scale = 2.f});
+    host->Step(2);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Click("Canvas/ContainerWindow/Slots/ResourceSlot"));
+    ASSERT_NE(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(hovers.size(), 1u);
+    EXPECT_TRUE(clicks.empty());
+    ASSERT_TRUE(ui.Click("Canvas/ContainerWindow/Slots/ResourceSlot"));
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(stock.CountAmount("res_wood"), 1);
+}
+
 TEST_F(ResourceSlotUITest, MultipleClicksStopOnceTheSlotRunsOut) {
     Add(hold, "res_wood", 3);
     ResourceContainerUI* window = Open(hold);
@@ -164,6 +179,26 @@ TEST_F(ResourceSlotUITest, RefreshListenersGoOnTheSelectedWindowsContainerAndCom
     Add(hold, "res_apple", 1);
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(hold.onContainerChanged.ListenerCount(), 1u);  // the window's own
+}
+
+TEST_F(ResourceSlotUITest, RebuildingOrClosingTheSelectedSlotsWindowDropsTheSelection) {
+    Add(hold, "res_wood", 5);
+    Add(stock, "res_apple", 5);
+    ResourceContainerUI* holdWindow = Open(hold);
+    ResourceContainerUI* stockWindow = Open(stock);
+    holdWindow->GetSlot(0)->OnPress();
+    stockWindow->Refresh();  // another window's rebuild leaves it alone
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), holdWindow->GetSlot(0));
+
+    Reopen(*holdWindow, hold);
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(ShownHint(), nullptr);
+
+    holdWindow->GetSlot(0)->OnPress();
+    ASSERT_NE(ResourceSlotUI::LastSelected(), nullptr);
+    holdWindow->GetGameObject()->SetActive(false);
+    EXPECT_EQ(ResourceSlotUI::LastSelected(), nullptr);
+    EXPECT_EQ(ShownHint(), nullptr);
 }
 
 TEST_F(ResourceSlotUITest, ASlotNeverReadsAStackTheContainerHasFreed) {
