@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/render/Color.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "island/MultipathConnector.h"
 #include "island/WaypointPath.h"
 #include "island/WaypointPathHolder.h"
@@ -139,4 +142,47 @@ TEST(WaypointPathTest, TheFlippedListIsTheReverseAndFollowsNewPoints) {
     path->AddWaypoint({3, 0, 0});
     EXPECT_EQ(islandtest::Positions(path->getFlippedWaypoints()),
               (std::vector<Vector3>{{3, 0, 0}, {2, 0, 0}, {1, 0, 0}}));
+}
+
+TEST(WaypointPathTest, GuidesRingEveryPointInThePathsColourAndAreRedrawnNotDoubled) {
+    engine::HeadlessHost host;
+    WaypointPath* path = MakePath("Path", {{0, 0, 0}, {50, 20, 0}});
+    const engine::Color red(1, 0, 0, 1);
+    path->rayColor = red;
+    const auto guides = [&] {
+        std::vector<GameObject*> found;
+        for (engine::Transform* child : path->GetTransform()->Children()) {
+            if (child->GetGameObject()->Name() == WaypointPath::kGuidesName) found.push_back(child->GetGameObject());
+        }
+        return found;
+    };
+    path->ShowGuides(true);
+    path->ShowGuides(true);
+    host.Step(1);
+    ASSERT_EQ(guides().size(), 1u);
+
+    std::vector<engine::LineRenderer*> rings;
+    engine::LineRenderer* line = nullptr;
+    for (engine::LineRenderer* piece : guides()[0]->GetComponentsInChildren<engine::LineRenderer>()) {
+        EXPECT_EQ(piece->GetColor(), red);
+        if (piece->Loop()) {
+            rings.push_back(piece);
+        } else {
+            line = piece;
+        }
+    }
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Positions(), (std::vector<Vector3>{{0, 0, 0}, {50, 20, 0}}));
+    ASSERT_EQ(rings.size(), 2u);
+    const Vector3 centres[] = {{0, 0, 0}, {50, 20, 0}};
+    for (size_t i = 0; i < rings.size(); ++i) {
+        ASSERT_FALSE(rings[i]->Positions().empty());
+        for (const Vector3& p : rings[i]->Positions()) {
+            EXPECT_NEAR(Vector3::Distance(p, centres[i]), WaypointPath::GUIDE_RING_RADIUS, 1e-4f);
+        }
+    }
+
+    path->ShowGuides(false);
+    host.Step(1);
+    EXPECT_TRUE(guides().empty());
 }
