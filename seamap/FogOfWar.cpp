@@ -142,17 +142,24 @@ void FogOfWar::LoadRevealMap(std::unique_ptr<RevealMap>& record) {
     for (int32_t i = 0; i <= lastTileX; ++i) {
         for (int32_t j = 0; j <= lastTileY; ++j) {
             std::vector<uint8_t>& px = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)];
+            const size_t stride = static_cast<size_t>(textureWidth) * 4u;
             const int32_t xEnd = std::min(textureWidth, w - textureWidth * i);
+            bool whole = xEnd == textureWidth;
             for (int32_t lx = 0; lx < xEnd; ++lx) {
                 const std::vector<bool>& column = record->revealedCoordinates[static_cast<size_t>(textureWidth * i + lx)];
                 const int32_t columnH = std::min(h, static_cast<int32_t>(column.size()));
                 const int32_t yEnd = std::min(textureHeight, columnH - textureHeight * j);
-                for (int32_t ly = 0; ly < yEnd; ++ly) {
-                    px[(static_cast<size_t>(lx) + static_cast<size_t>(textureWidth) * static_cast<size_t>(ly)) * 4u + 3u] =
-                        column[static_cast<size_t>(textureHeight * j + ly)] ? 0 : kFog;
-                }
+                whole = whole && yEnd == textureHeight;
+                const auto flags = column.begin() + textureHeight * j;
+                uint8_t* alpha = px.data() + static_cast<size_t>(lx) * 4u + 3u;
+                for (int32_t ly = 0; ly < yEnd; ++ly, alpha += stride) *alpha = flags[ly] ? 0 : kFog;
             }
-            CountPartial(i, j);
+            // A tile painted all over has nothing left fading.
+            if (whole) {
+                partial_[TileIndex(i, j)] = 0;
+            } else {
+                CountPartial(i, j);
+            }
             dirty_[TileIndex(i, j)] = 1;
         }
     }
