@@ -27,11 +27,15 @@
 #include "engine/time/Time.h"
 #include "engine/ui/UiShowcase.h"
 #include "buildings/IslandIconShowcase.h"
+#include "seamap/FogShowcase.h"
+#include "trade/ContainerShowcase.h"
+#include "island/IslandWalkersShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
+#include "trade/PriceComparerShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -146,7 +150,11 @@ void RegisterScenes() {
     velmora::MenuShowcase::Register();
     velmora::InfoCardShowcase::Register();
     velmora::IslandIconShowcase::Register();
+    velmora::ContainerShowcase::Register();
+    velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::PriceComparerShowcase::Register();
+    velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
 }
 

@@ -396,6 +396,32 @@ CharacterInfoMenu* MenuLayouts::BuildCharacterInfoMenu(engine::Canvas* canvas) {
     return captain;
 }
 
+engine::Color MenuLayouts::InkColor() { return kInk; }
+engine::Color MenuLayouts::LightColor() { return kLight; }
+engine::Color MenuLayouts::AccentColor() { return kAccent; }
+
+GameObject* MenuLayouts::MakeOverlay(const std::string& name, engine::Canvas* canvas, float alpha) {
+    return Overlay(name, canvas, alpha);
+}
+
+GamepadMultiRowMenu* MenuLayouts::MakeSlidingPanel(GameObject* overlay, Vector2 size) {
+    return SlidingPanel(overlay, size);
+}
+
+RectTransform* MenuLayouts::MakeCentered(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
+    return Centered(name, parent, position, size);
+}
+
+Label* MenuLayouts::MakeText(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                             const std::string& text, int fontSize, const Color& color, UiAlignment alignment) {
+    return Text(name, parent, position, size, text, fontSize, color, alignment);
+}
+
+engine::Button* MenuLayouts::MakeButton(const std::string& name, GameObject* parent, Vector2 position, Vector2 size,
+                                        const std::string& caption) {
+    return velmora::MakeButton(name, parent, position, size, caption);
+}
+
 engine::Canvas* MenuLayouts::BuildSceneInterface() {
     engine::BuildScope build;
     BuildMenuManager();

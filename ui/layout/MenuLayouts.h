@@ -9,15 +9,23 @@
 //   CharacterInfoMenu/Panel/{Level,Experience,Skills,Close}
 #include <string>
 
+#include "engine/math/Vector2.h"
+#include "engine/render/Color.h"
+#include "engine/ui/UiAlignment.h"
+
 namespace engine {
+class Button;
 class Canvas;
 class GameObject;
+class Label;
+class RectTransform;
 }
 
 namespace velmora {
 
 class CharacterInfoMenu;
 class FactionPanel;
+class GamepadMultiRowMenu;
 class GameTip;
 class IntroDialogMenu;
 class LoadingIndicator;
@@ -45,6 +53,24 @@ public:
 
     // The menu stack and every panel above, as each game scene carries them.
     static engine::Canvas* BuildSceneInterface();
+
+    // The pieces the panels above are made of, for windows of other areas that share their look.
+    static engine::Color InkColor();
+    static engine::Color LightColor();
+    static engine::Color AccentColor();
+    // A full-screen dimming overlay (ink at the alpha given) that carries a window's component.
+    static engine::GameObject* MakeOverlay(const std::string& name, engine::Canvas* canvas, float alpha = 0.0f);
+    // The sliding parchment panel of an overlay window, centred, with its grid menu.
+    static GamepadMultiRowMenu* MakeSlidingPanel(engine::GameObject* overlay, engine::Vector2 size);
+    // A rectangle placed by its centre relative to the parent's centre.
+    static engine::RectTransform* MakeCentered(const std::string& name, engine::GameObject* parent,
+                                               engine::Vector2 position, engine::Vector2 size);
+    static engine::Label* MakeText(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                                   engine::Vector2 size, const std::string& text, int fontSize,
+                                   const engine::Color& color, engine::UiAlignment alignment);
+    // A wood button with its caption in a child "Text", ready for a grid menu.
+    static engine::Button* MakeButton(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                                      engine::Vector2 size, const std::string& caption);
 };
 
 }  // namespace velmora

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/TranslationHandler.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "tests/frontend/EndScreenFixture.h"
+#include "ui/Fader.h"
+#include "ui/LoadingIndicator.h"
+#include "world/goals/MajorGameEvents.h"
+
+namespace {
+
+using endscreentest::EndScreenTest;
+using velmora::TranslationHandler;
+
+class DefeatMenuTest : public EndScreenTest {
+protected:
+    std::string Message() const { return defeat->defeatMessage->Text(); }
+    bool Showing() const { return defeat->GetGameObject()->IsActiveInHierarchy(); }
+};
+
+TEST_F(DefeatMenuTest, TheMessageSaysWhetherTheGameIsOverOrWhatTheBankIsStillOwed) {
+    const std::string covered = TranslationHandler::Translate("defeat_message_bank_loan_ok");
+    struct Case {
+        bool gameOver;
+        int32_t bail;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {true, 0, TranslationHandler::Translate("defeat_message")},
+        {true, 900, TranslationHandler::Translate("defeat_message")},  // a final defeat names no debt
+        {false, 0, covered},
+        {false, -40, covered},
+    };
+    for (const Case& c : cases) {
+        defeat->Show(c.gameOver, c.bail);
+        EXPECT_EQ(Message(), c.expected) << c.gameOver << " " << c.bail;
+        EXPECT_EQ(defeat->isGameOver, c.gameOver);
+    }
+    defeat->Show(false, 2345);
+    EXPECT_NE(Message().find("2345"), std::string::npos) << Message();
+    EXPECT_EQ(Message().find("{0}"), std::string::npos);
+    EXPECT_NE(Message().find("<color=#"), std::string::npos) << "the debt stands out in colour";
+    EXPECT_NE(Message(), covered);
+}
+
+TEST_F(DefeatMenuTest, AfterABailOutTheButtonOnlyClosesTheScreenAndTheGameGoesOn) {
+    screens->ShowDefeatObject();
+    screens->ShowDefeat(false, 0);
+    Seconds(0.5f);
+    EXPECT_TRUE(manager->hasMenuOpen());
+    EXPECT_EQ(defeat->backButtonText->Text(), TranslationHandler::Translate("defeat_button_sail_on"));
+    defeat->BackToMenu();
+    defeat->BackToMenu();  // a second press while it slides out
+    Seconds(1.5f);
+    EXPECT_FALSE(Showing());
+    EXPECT_FALSE(manager->hasMenuOpen());
+    EXPECT_TRUE(saves.records.empty());
+    EXPECT_TRUE(game->gameStarted);
+    EXPECT_TRUE(musicFades.empty());
+    EXPECT_FALSE(InMainMenu());
+
+    // The next defeat opens it again.
+    screens->ShowDefeatObject();
+    screens->ShowDefeat(true, 0);
+    Seconds(0.5f);
+    EXPECT_TRUE(Showing());
+    EXPECT_TRUE(defeat->isGameOver);
+}
+
+TEST_F(DefeatMenuTest, GameOverEmptiesTheSlotAndSavesOnceBehindTheFadeEvenWhilePaused) {
+    engine::Time::SetTimeScale(0.0f);
+    screens->ShowDefeatObject();
+    screens->ShowDefeat(true, 0);
+    Seconds(0.5f);
+    defeat->BackToMenu();
+    defeat->BackToMenu();
+    Seconds(0.5f);
+    EXPECT_TRUE(saves.records.empty()) << "nothing is saved before the screen is black";
+    EXPECT_TRUE(game->gameStarted);
+    ASSERT_TRUE(ReachesMainMenu());
+    ASSERT_EQ(saves.records.size(), 1u);
+    EXPECT_TRUE(saves.records[0].forced);
+    EXPECT_FALSE(saves.records[0].slotStarted) << "the save already holds the emptied slot";
+    EXPECT_FALSE(game->gameStarted);
+    ASSERT_EQ(musicFades.size(), 1u);
+    EXPECT_FLOAT_EQ(musicFades[0], 0.5f);
+}
+
+TEST_F(DefeatMenuTest, TheReferreesDefeatWithoutABankEndsTheGameOnThisScreen) {
+    auto* referee = engine::GameObject::Create("Referee")->AddComponent<velmora::MajorGameEvents>();
+    referee->session = game.get();
+    referee->screens = screens;
+    referee->Receive(velmora::ObserverEngine::ObserverMessage(velmora::MajorGameEvents::GAME_DEFEAT_MESSAGE));
+    Seconds(0.5f);
+    EXPECT_TRUE(Showing());
+    EXPECT_TRUE(defeat->isGameOver);
+    EXPECT_EQ(Message(), TranslationHandler::Translate("defeat_message"));
+    EXPECT_EQ(defeat->defeatTitle->Text(), TranslationHandler::Translate("defeat_title_game_over"));
+}
+
+}  // namespace
