@@ -36,6 +36,7 @@
 #include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
+#include "trade/PriceComparerShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -153,6 +154,7 @@ void RegisterScenes() {
     velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
+    velmora::PriceComparerShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
     velmora::EndScreenShowcase::Register();

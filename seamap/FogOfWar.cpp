@@ -359,8 +359,12 @@ void FogOfWar::OnDestroy() {
     for (auto& column : rawImages)
         for (auto& image : column)
             if (engine::RawImage* raw = image.Get()) raw->SetTexture(nullptr);
+    rawImages.clear();
     shadowMaps.clear();
     pixels.clear();
+    // Nothing is left to paint or fade.
+    tilesX_ = 0;
+    tilesY_ = 0;
     dirty_.clear();
     partial_.clear();
     reached_.clear();
