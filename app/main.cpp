@@ -36,6 +36,7 @@
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
+#include "trade/ShipPanelShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -154,6 +155,7 @@ void RegisterScenes() {
     velmora::IslandWalkersShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
+    velmora::ShipPanelShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
 }
