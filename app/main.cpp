@@ -33,6 +33,7 @@
 #include "island/MansionShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/EndScreenShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
@@ -158,6 +159,7 @@ void RegisterScenes() {
     velmora::PriceComparerShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
+    velmora::EndScreenShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the

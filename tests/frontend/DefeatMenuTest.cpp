@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "core/Profile.h"
+#include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/core/SessionFixtures.h"
 #include "tests/frontend/EndScreenFixture.h"
 #include "ui/Fader.h"
 #include "ui/LoadingIndicator.h"
@@ -88,6 +92,37 @@ TEST_F(DefeatMenuTest, GameOverEmptiesTheSlotAndSavesOnceBehindTheFadeEvenWhileP
     EXPECT_FALSE(game->gameStarted);
     ASSERT_EQ(musicFades.size(), 1u);
     EXPECT_FLOAT_EQ(musicFades[0], 0.5f);
+}
+
+TEST_F(DefeatMenuTest, AfterAGameOverTheSavedProfileHoldsTheSlotAsEmptyAndTheOthersAsTheyWere) {
+    velmora::testing::ScopedTestWorld world;
+    velmora::ResourceLoader catalogue({{"res_wood", "wood", 100, 1, ""}});
+    engine::Files::Remove(velmora::Profile::SAVE_FILE);
+    velmora::Profile profile;
+    velmora::ISaveService::SetActive(&profile);
+    velmora::ActiveSession::Set(nullptr);
+    int saving = 0;
+    velmora::Profile::showSavingIndicator = [&saving](const std::string&, float) { ++saving; };
+    profile.sessions[0]->gameStarted = true;
+    profile.SetSession(2);
+    profile.activeSession->gameStarted = true;
+
+    screens->ShowDefeatObject();
+    screens->ShowDefeat(true, 0);
+    Seconds(0.5f);
+    defeat->BackToMenu();
+    ASSERT_TRUE(ReachesMainMenu());
+    velmora::Profile::showSavingIndicator = nullptr;
+    EXPECT_EQ(saving, 1);
+
+    const auto file = engine::Files::ReadAll(velmora::Profile::SAVE_FILE);
+    ASSERT_TRUE(file.has_value());
+    const velmora::Profile::ReadResult read = velmora::Profile::ReadSaveBytes(*file);
+    ASSERT_TRUE(read.contents.has_value()) << read.error;
+    EXPECT_TRUE(read.contents->sessions[0]->gameStarted);
+    EXPECT_FALSE(read.contents->sessions[1]->gameStarted);
+    EXPECT_FALSE(read.contents->sessions[2]->gameStarted) << "the lost game's slot reads as empty";
+    velmora::ISaveService::SetActive(&saves);
 }
 
 TEST_F(DefeatMenuTest, TheReferreesDefeatWithoutABankEndsTheGameOnThisScreen) {
