@@ -128,8 +128,6 @@ void ShipInfoMenu::Slide(float toY, bool opening) {
 
 void ShipInfoMenu::Show(ShipData* ship) {
     if (isOpen_) return;
-    // A Show during the slide-out takes over: the slide-out's end must not close the panel again.
-    closing = false;
     GetGameObject()->SetActive(true);
     inputHandler = 0;
     activeShip = ship;

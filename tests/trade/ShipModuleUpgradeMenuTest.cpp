@@ -251,3 +251,64 @@ TEST_F(ShipModuleUpgradeMenuTest, ShipPictureIsTwiceItsSizeHalvedToFit) {
 
 }  // namespace
 }  // namespace shippaneltest
+
+namespace shippaneltest {
+namespace {
+
+using velmora::ExistingPartButton;
+
+class SlotHintTest : public ShipPanelTest {};
+
+// What a slot icon says under the pointer, in the panel and in the fitting row.
+TEST_F(SlotHintTest, HoverTellsTheModuleTheEmptySlotOrTheWayOut) {
+    Ship().addonSlots[0] = {A::AXES, 0.6f};
+    Load();
+    panel->Show(&Ship());
+    fitting->Show(&Ship(), {A::NONE, A::AXES});
+    Settle();
+    auto fitSlot = [this](int x) {
+        return fitting->slotMenu->GetButtonObject(x, 0)->GetComponent<ExistingPartButton>();
+    };
+    struct Case {
+        ExistingPartButton* icon;
+        const char* header;
+        const char* text;
+    } cases[] = {
+        {panel->shipSlots[0], "addon_axes", "addon_axes_desc"},
+        {panel->shipSlots[1], "empty_module_slot", "no_module_installed_in_this_spot"},
+        {fitSlot(1), "empty_module_slot", "choose_module_for_that_spot"},
+        {fitSlot(3), "close_upgrade_window", "close_upgrade_window_desc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.header);
+        c.icon->OnHover();
+        velmora::BasicHint* hint = director->activeHint.Get();
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->headerLabel->Text(), TranslationHandler::Translate(c.header));
+        EXPECT_EQ(hint->textLabel->Text(), TranslationHandler::Translate(c.text));
+        c.icon->OnHoverOut();
+        EXPECT_EQ(director->activeHint.Get(), nullptr);
+    }
+}
+
+// The panel counts as open until its slide-out ends: a Show in between is ignored, a later one
+// opens it again.
+TEST_F(SlotHintTest, ShowDuringTheSlideOutIsIgnoredAndOpensAfterIt) {
+    Load();
+    panel->Show(&Ship());
+    Settle();
+    panel->Close();
+    host->Step(1);
+    ASSERT_TRUE(panel->IsClosing());
+    panel->Show(&Ship());
+    Settle();
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(session->preferences.bottomShipMenuOpen);
+    panel->Show(&Ship());
+    Settle();
+    EXPECT_TRUE(panel->isOpen());
+    EXPECT_TRUE(session->preferences.bottomShipMenuOpen);
+}
+
+}  // namespace
+}  // namespace shippaneltest
