@@ -30,6 +30,7 @@
 #include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
 #include "island/IslandWalkersShowcase.h"
+#include "island/MansionShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/EndScreenShowcase.h"
@@ -153,6 +154,7 @@ void RegisterScenes() {
     velmora::IslandIconShowcase::Register();
     velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
+    velmora::MansionShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
     velmora::FogShowcase::Register();
