@@ -20,7 +20,9 @@ engine::Routine RateMeCode::RequestRate() {
         engine::Log::Warning(NULL_LOG);
         co_return;
     }
-    co_await engine::WaitUntil{[requestFlowOperation] { return requestFlowOperation->IsDone; }};
+    // The frame keeps the operation alive; the wait only looks at it.
+    const ReviewClient::Operation* request = requestFlowOperation.get();
+    co_await engine::WaitUntil{[request] { return request->IsDone; }};
     if (requestFlowOperation->Error != ReviewClient::ReviewErrorCode::NoError) {
         engine::Log::Warning(ERROR_LOG + ReviewClient::ErrorName(requestFlowOperation->Error));
         co_return;
@@ -34,7 +36,8 @@ engine::Routine RateMeCode::RequestRate() {
         engine::Log::Warning(NULL_LOG);
         co_return;
     }
-    co_await engine::WaitUntil{[launchFlowOperation] { return launchFlowOperation->IsDone; }};
+    const ReviewClient::Operation* launch = launchFlowOperation.get();
+    co_await engine::WaitUntil{[launch] { return launch->IsDone; }};
     if (launchFlowOperation->Error == ReviewClient::ReviewErrorCode::NoError) {
         engine::Log::Info(DONE_LOG);
     } else {
