@@ -30,6 +30,7 @@
 #include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
 #include "island/IslandWalkersShowcase.h"
+#include "island/MansionShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/EndScreenShowcase.h"
@@ -38,6 +39,7 @@
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ExchangeShowcase.h"
+#include "trade/ShipPanelShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -154,9 +156,11 @@ void RegisterScenes() {
     velmora::IslandIconShowcase::Register();
     velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
+    velmora::MansionShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
     velmora::ExchangeShowcase::Register();
+    velmora::ShipPanelShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
     velmora::EndScreenShowcase::Register();
