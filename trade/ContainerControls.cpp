@@ -532,9 +532,12 @@ void ContainerControls::CaravanPriceHint(ResourceContainerUI* window, int32_t sl
     const ResourceContainer::StoredItem* stack = StackOf(window, slotIndex);
     EffectDirector* director = EffectDirector::activeDirector;
     if (!stack || !director || !caravanTileStruct) return;
+    // A good the post does not deal in has no price there (the ratio reads -1).
+    const float ratio = caravanTileStruct->GetPriceRatio(stack->key);
+    if (ratio < 0.f) return;
     const ResourceLoader::Resource* good = resourceAssets ? resourceAssets->GetResource(stack->key) : nullptr;
     const float base = good ? static_cast<float>(good->basePriceBronzeCoins) : 0.f;
-    const auto price = static_cast<int32_t>(std::nearbyint(caravanTileStruct->GetPriceRatio(stack->key) * base));
+    const auto price = static_cast<int32_t>(std::nearbyint(ratio * base));
     ShowSlotHint(window, slotIndex, director->priceHint, Tr(stack->key), std::to_string(price), 1.f);
 }
 

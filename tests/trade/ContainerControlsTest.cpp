@@ -21,6 +21,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "trade/MarketStall.h"
+#include "world/records/TradePostTileStruct.h"
 #include "trade/PriceHintAvgCosts.h"
 #include "trade/PriceHintDemand.h"
 #include "trade/PriceSetter.h"
@@ -375,6 +376,47 @@ TEST_F(ExchangeScreenTest, OrderEditorsCopyRemoveOrTransferByTheirFlags) {
     EXPECT_EQ(unload.CountAmount("res_apple"), 70);
     EXPECT_EQ(list.CountAmount("res_apple"), 100);
     controls->CloseCaravanExchange();
+}
+
+TEST_F(ExchangeScreenTest, TheCaravanPriceHintShowsThePostsPriceAndNothingForGoodsItDoesNotDeal) {
+    ResourceContainer& list = NewContainer(6);
+    ResourceContainer& order = NewContainer(6);
+    list.Add("res_wood", 1, 1);
+    list.Add("res_apple", 1, 1);
+    velmora::TradePostTileStruct post;
+    post.tradeableItems = {{"res_wood", 3}};  // ratio 1.25 of base 10: 12.5, rounded to even
+    controls->OpenCaravanExchange(&list, &order, {260, -200, 0}, {636, -200, 0}, "purchase_order", &post, nullptr,
+                                  true);
+    host->Step(1);
+    controls->islandUi->hoverCallback(controls->islandUi, 0, 1);
+    velmora::BasicHint* hint = director->activeHint.Get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->headerLabel->Text(), Tr("res_wood"));
+    EXPECT_EQ(hint->textLabel->Text(), "12");
+    director->HideHint();
+    controls->islandUi->hoverCallback(controls->islandUi, 1, 1);
+    EXPECT_EQ(director->activeHint.Get(), nullptr);
+    controls->CloseCaravanExchange();
+}
+
+TEST_F(ExchangeScreenTest, TheReadOnlyViewMovesNothingAndClosesWithoutTheInfoPanel) {
+    Add(hold, "res_bread", 7);
+    int done = 0;
+    controls->ViewSingleStorage(&hold, {636, -200, 0}, "Caravan hold", [&] { ++done; });
+    host->Step(1);
+    ASSERT_NE(controls->shipUi, nullptr);
+    EXPECT_EQ(controls->shipUi->header->Text(), "Caravan hold");
+    EXPECT_FALSE(controls->exchangeInfo->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(controls->shipUi->clickCallback);
+    velmora::ResourceSlotUI* slot = controls->shipUi->GetSlot(0);
+    ASSERT_NE(slot, nullptr);
+    slot->OnPress();
+    slot->OnPress();
+    EXPECT_EQ(hold.CountAmount("res_bread"), 7);
+    controls->shipUi->CloseAction();
+    controls->CloseViewStorage();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(controls->IsOpen());
 }
 
 TEST(PriceSetterPrice, RoundsTheSliderShareHalfToEven) {
