@@ -287,6 +287,8 @@ void ContainerControls::SetOutAtStall(ResourceContainerUI* from, int32_t slotInd
     const auto lowest = static_cast<int32_t>(std::nearbyint(demand * base));
     const auto highest = static_cast<int32_t>(std::nearbyint(demand * 2.f * base));
     engine::SpritePtr icon = good && !good->icon.empty() ? engine::SpriteRegistry::Find(good->icon) : nullptr;
+    // The windows were placed under the canvas after the dialog; it must cover them.
+    if (engine::RectTransform* dialogRect = RectOf(dialog->GetGameObject())) dialogRect->SetAsLastSibling();
     dialog->Init(0.5f, lowest, highest, record.firstIndex, std::move(icon),
                  [this](int32_t i, const PriceSetter::PriceSetting& s) { ConfirmPrice(i, s); },
                  [this](int32_t i, const PriceSetter::PriceSetting& s) { CancelPrice(i, s); });
@@ -310,15 +312,24 @@ void ContainerControls::CancelPrice(int32_t index, const PriceSetter::PriceSetti
         tradeContainerShip->Add(key, taken->amount, StackLimit(key));
 }
 
+void ContainerControls::AnswerOpenPriceDialog() {
+    // A good whose price was never set goes back to the hold rather than stay on sale unpriced.
+    PriceSetter* dialog = priceSetter ? priceSetter->GetGameObject()->GetComponent<PriceSetter>() : nullptr;
+    if (dialog && dialog->IsAwaitingAnswer()) dialog->ValueCancelled();
+}
+
 void ContainerControls::ConfirmTrade() {
     MarketStall* stall = activeTradePost;
     ShipData* ship = activeShip;
+    if (!open_) return;
+    AnswerOpenPriceDialog();
     if (!EndMode(true)) return;
     if (tradeConfirmedCallback) tradeConfirmedCallback(stall, ship);
 }
 
 void ContainerControls::CancelTrade() {
     if (!open_) return;
+    AnswerOpenPriceDialog();
     HideHint();
     if (tradeContainerIsland && tradeContainerShip) tradeContainerIsland->MoveItems(*tradeContainerShip);
     EndMode(true);

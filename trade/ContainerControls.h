@@ -144,6 +144,8 @@ private:
     // of it, everything goes back and the full-container notice shows.
     void MoveChecked(ResourceContainerUI* from, int32_t slotIndex, int32_t amount, ResourceContainer* target);
     void SetOutAtStall(ResourceContainerUI* from, int32_t slotIndex, int32_t amount);
+    // Closing the stall while the price dialog waits answers it with a cancel.
+    void AnswerOpenPriceDialog();
     static void ShowFullNotice();
     ResourceContainerUI* OtherWindow(const ResourceContainerUI* window) const;
     const std::vector<std::string>* MarkedList() const;

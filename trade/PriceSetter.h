@@ -45,6 +45,8 @@ public:
     void ValueConfirmed();
     void ValueCancelled();
 
+    // Whether the dialog is open for a price and has not been answered yet.
+    bool IsAwaitingAnswer() const { return awaitingAnswer_; }
     // The slider's position, 0 without a slider.
     float SliderPosition() const;
 

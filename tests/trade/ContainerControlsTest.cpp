@@ -533,6 +533,26 @@ TEST_F(StallTest, CancellingTheTradeBringsEveryStallGoodBack) {
     EXPECT_TRUE(confirmed.empty());
 }
 
+TEST_F(StallTest, ClosingTheStallWhileThePriceDialogWaitsTakesTheUnpricedGoodBack) {
+    Add(ship.mainShipContainer, "res_wood", 30);
+    Add(ship.mainShipContainer, "res_apple", 8);
+    OpenStall();
+    Click(controls->shipUi, 0, 10);
+    Dialog()->ValueConfirmed();
+    Click(controls->shipUi, 1, 8);
+    ASSERT_TRUE(DialogOpen());
+    controls->ConfirmTrade();
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(stall.goods.CountAmount("res_wood"), 10);
+    EXPECT_EQ(stall.goods.CountAmount("res_apple"), 0);
+    EXPECT_EQ(ship.mainShipContainer.CountAmount("res_apple"), 8);
+    EXPECT_EQ(stall.prices.size(), 1u);
+    // A late press on the dialog's buttons finds nothing to answer.
+    Dialog()->ValueConfirmed();
+    EXPECT_EQ(stall.prices.size(), 1u);
+}
+
 TEST_F(StallTest, HintsShowTheDemandAndTheAveragePurchasePrice) {
     Add(ship.mainShipContainer, "res_wood", 30);
     OpenStall();
