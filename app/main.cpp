@@ -33,6 +33,7 @@
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
+#include "frontend/SettingsShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -156,6 +157,7 @@ void RegisterScenes() {
     velmora::PriceComparerShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
+    velmora::SettingsShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
