@@ -30,8 +30,10 @@
 #include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
 #include "island/IslandWalkersShowcase.h"
+#include "island/MansionShowcase.h"
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
+#include "frontend/EndScreenShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
 #include "frontend/SettingsShowcase.h"
 #include "ui/HudShowcase.h"
@@ -153,11 +155,13 @@ void RegisterScenes() {
     velmora::IslandIconShowcase::Register();
     velmora::ContainerShowcase::Register();
     velmora::IslandWalkersShowcase::Register();
+    velmora::MansionShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
     velmora::SettingsShowcase::Register();
+    velmora::EndScreenShowcase::Register();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the

@@ -29,8 +29,9 @@ void FireworkBurst::OnEnable() {
     age = 0.0f;
     if (!colors.empty()) {
         const engine::Color color = colors[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(colors.size())))];
-        for (auto& spark : sparks)
-            if (engine::Image* image = spark.Get()) image->SetColor(color);
+        for (const auto* ring : {&sparks, &innerSparks})
+            for (const auto& spark : *ring)
+                if (engine::Image* image = spark.Get()) image->SetColor(color);
         if (engine::Image* image = flash.Get()) image->SetColor(color);
     }
     Place();
@@ -51,17 +52,25 @@ void FireworkBurst::Place() {
     const float reach = RADIUS * Spread(share);
     const float sag = SAG * share * share;
     const float alpha = Alpha(share);
-    const size_t count = sparks.size();
+    PlaceRing(sparks, reach, sag, alpha, 0.0f);
+    PlaceRing(innerSparks, reach * INNER_REACH, sag, alpha, 0.5f);
+    // The bang: bright at once, gone within the first fifth of the life.
+    if (engine::Image* image = flash.Get()) image->SetAlpha(std::max(0.0f, 1.0f - share * 5.0f));
+}
+
+void FireworkBurst::PlaceRing(const std::vector<engine::Handle<engine::Image>>& ring, float reach, float sag,
+                              float alpha, float angleOffset) {
+    const size_t count = ring.size();
     for (size_t i = 0; i < count; ++i) {
-        engine::Image* image = sparks[i].Get();
+        engine::Image* image = ring[i].Get();
         if (!image) continue;
-        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
+        // angleOffset in steps between two sparks, so the inner ring fills the outer one's gaps.
+        const float angle = 2.0f * std::numbers::pi_v<float> * (static_cast<float>(i) + angleOffset) /
+                            static_cast<float>(count);
         if (auto* rect = dynamic_cast<engine::RectTransform*>(image->GetTransform()))
             rect->SetAnchoredPosition({reach * std::cos(angle), reach * std::sin(angle) - sag});
         image->SetAlpha(alpha);
     }
-    // The bang: bright at once, gone within the first fifth of the life.
-    if (engine::Image* image = flash.Get()) image->SetAlpha(std::max(0.0f, 1.0f - share * 5.0f));
 }
 
 }  // namespace velmora

@@ -20,6 +20,7 @@ public:
     static constexpr float RADIUS = 90.0f;   // how far the sparks fly, in the firework's units
     static constexpr float SAG = 40.0f;      // how far they have sunk by the end
     static constexpr float FADE_START = 0.55f;  // share of the life after which they fade
+    static constexpr float INNER_REACH = 0.55f;  // the inner ring's share of the radius
 
     // The burst's state at a share of its life (0 to 1): how far out the sparks are (0 to 1) and
     // their alpha. Kept apart so the curve is the same for every spark and can be checked.
@@ -27,6 +28,8 @@ public:
     static float Alpha(float lifeShare);
 
     std::vector<engine::Handle<engine::Image>> sparks;
+    // A second, smaller ring that fills the burst's middle.
+    std::vector<engine::Handle<engine::Image>> innerSparks;
     engine::Handle<engine::Image> flash;
     std::vector<engine::Color> colors;
     float age = 0.0f;
@@ -37,6 +40,8 @@ protected:
 
 private:
     void Place();
+    void PlaceRing(const std::vector<engine::Handle<engine::Image>>& ring, float reach, float sag, float alpha,
+                   float angleOffset);
 };
 
 }  // namespace velmora

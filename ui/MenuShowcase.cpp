@@ -20,23 +20,13 @@
 #include "ui/NewWeekDisplay.h"
 #include "ui/UiSession.h"
 #include "ui/PauseMenu.h"
+#include "ui/ShowcaseScene.h"
 #include "ui/ToastPanel.h"
 #include "ui/layout/MenuLayouts.h"
 
 namespace velmora {
 
 namespace {
-
-// Runs its action once the scene's creation hooks are done, so the panels stand wired.
-class ShowcaseStarter : public engine::Component {
-public:
-    std::function<void()> action;
-
-protected:
-    void Start() override {
-        if (action) action();
-    }
-};
 
 GameSession& ShowcaseSession() {
     static std::unique_ptr<GameSession> session = [] {
@@ -53,14 +43,7 @@ Panel* Find() {
 }
 
 void Register(const std::string& name, std::function<void()> show) {
-    engine::SceneManager::RegisterScene(name, [show] {
-        engine::Canvas* backdrop = MenuLayouts::BuildCanvas("Backdrop", 0);
-        engine::RectTransform* sea = engine::RectTransform::Create("Sea", backdrop->GetGameObject());
-        sea->StretchToParent();
-        sea->GetGameObject()->AddComponent<engine::RawImage>()->SetColor(engine::Color::FromBytes(0x2f, 0x86, 0xb5));
-        MenuLayouts::BuildSceneInterface();
-        engine::GameObject::Create("Showcase")->AddComponent<ShowcaseStarter>()->action = show;
-    });
+    ShowcaseScene::RegisterOverSea(name, nullptr, std::move(show));
 }
 
 }  // namespace

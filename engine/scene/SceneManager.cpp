@@ -76,6 +76,8 @@ void SceneManager::RegisterScene(const std::string& name, Builder builder) { Sta
 
 bool SceneManager::HasScene(const std::string& name) { return State().scenes.count(name) > 0; }
 
+void SceneManager::UnregisterScene(const std::string& name) { State().scenes.erase(name); }
+
 bool SceneManager::LoadScene(const std::string& name) {
     SceneState& s = State();
     if (!HasScene(name)) {

@@ -24,6 +24,9 @@ public:
     // Registering a name again replaces its builder.
     static void RegisterScene(const std::string& name, Builder builder);
     static bool HasScene(const std::string& name);
+    // Forgets a registered scene (tests that stand a scene in for one not built, and take it
+    // away again); nothing for an unknown name. A loaded scene stays loaded.
+    static void UnregisterScene(const std::string& name);
 
     // Loads now when called between frames (tests, start-up); called during a frame, a scene
     // or prefab build, or a creation hook, the switch happens at the end of the (next) frame,

@@ -37,6 +37,7 @@ using engine::UiAlignment;
 using engine::Vector2;
 
 constexpr int kSparks = 16;
+constexpr int kInnerSparks = 10;
 constexpr const char* kFrame = "ui/frame_light_b8";
 
 std::string T(const char* key) { return TranslationHandler::Translate(key); }
@@ -62,7 +63,10 @@ GameObject* Firework(engine::Transform* parent) {
     rect->SetSizeDelta({16.0f, 16.0f});
     auto* burst = rect->GetGameObject()->AddComponent<FireworkBurst>();
     burst->flash = SparkImage("Flash", rect->GetGameObject(), 64.0f);
-    for (int i = 0; i < kSparks; ++i) burst->sparks.emplace_back(SparkImage("Spark" + std::to_string(i), rect->GetGameObject(), 18.0f));
+    for (int i = 0; i < kSparks; ++i)
+        burst->sparks.emplace_back(SparkImage("Spark" + std::to_string(i), rect->GetGameObject(), 18.0f));
+    for (int i = 0; i < kInnerSparks; ++i)
+        burst->innerSparks.emplace_back(SparkImage("Inner" + std::to_string(i), rect->GetGameObject(), 12.0f));
     burst->colors = FireworkColors();
     return rect->GetGameObject();
 }

@@ -38,8 +38,9 @@ void ScaleFromDimension::Resize() {
             break;
     }
     if (!factor) return;
-    if (!std::isfinite(*factor)) {
-        // The element has no size yet (layout not settled): try again shortly.
+    // No size yet on the element (no factor) or on the target (a factor of 0, which would shrink
+    // the element to nothing and mark it done): the layout has not settled, try again shortly.
+    if (!std::isfinite(*factor) || *factor == 0.f) {
         RunAfterRealtimeDelays(*this, {kRetryDelay}, [this] { Resize(); });
         return;
     }

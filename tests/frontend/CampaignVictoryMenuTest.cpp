@@ -112,11 +112,12 @@ TEST_F(CampaignVictoryMenuTest, AnEarlyNextFrameDoesNotLetTheSkippedSlideAdvance
     // The second caption takes over two seconds to type, so it ends well after the first would.
     ending->endingTextQuotes = {"one", "a much longer second caption that takes a while to type", "three"};
     ending->Show();
-    Seconds(0.5f);
-    ending->NextFrame();  // straight to the second slide while the first one types
+    Seconds(0.75f);
+    ASSERT_TRUE(ending->fillText->IsDone()) << "the first caption is typed and waits";
+    ending->NextFrame();  // straight to the second slide while the first one is held
     EXPECT_EQ(ending->frame, 1);
     // The first slide's own wait would have ended about here; the second slide holds on.
-    Seconds(4.5f);
+    Seconds(4.25f);
     EXPECT_EQ(ending->frame, 1);
     ASSERT_TRUE(host->StepUntil([this] { return ending->frame == 2; }, 20));
 }

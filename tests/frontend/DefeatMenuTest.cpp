@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "core/Profile.h"
+#include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
+#include "core/AchievementWrapper.h"
+#include "core/ResourceHolder.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "tests/core/SessionFixtures.h"
 #include "tests/frontend/EndScreenFixture.h"
+#include "tests/world/GoalFixtures.h"
 #include "ui/Fader.h"
 #include "ui/LoadingIndicator.h"
 #include "world/goals/MajorGameEvents.h"
@@ -90,7 +98,38 @@ TEST_F(DefeatMenuTest, GameOverEmptiesTheSlotAndSavesOnceBehindTheFadeEvenWhileP
     EXPECT_FLOAT_EQ(musicFades[0], 0.5f);
 }
 
-TEST_F(DefeatMenuTest, TheReferreesDefeatWithoutABankEndsTheGameOnThisScreen) {
+TEST_F(DefeatMenuTest, AfterAGameOverTheSavedProfileHoldsTheSlotAsEmptyAndTheOthersAsTheyWere) {
+    velmora::testing::ScopedTestWorld world;
+    velmora::ResourceLoader catalogue({{"res_wood", "wood", 100, 1, ""}});
+    engine::Files::Remove(velmora::Profile::SAVE_FILE);
+    velmora::Profile profile;
+    velmora::ISaveService::SetActive(&profile);
+    velmora::ActiveSession::Set(nullptr);
+    int saving = 0;
+    velmora::Profile::showSavingIndicator = [&saving](const std::string&, float) { ++saving; };
+    profile.sessions[0]->gameStarted = true;
+    profile.SetSession(2);
+    profile.activeSession->gameStarted = true;
+
+    screens->ShowDefeatObject();
+    screens->ShowDefeat(true, 0);
+    Seconds(0.5f);
+    defeat->BackToMenu();
+    ASSERT_TRUE(ReachesMainMenu());
+    velmora::Profile::showSavingIndicator = nullptr;
+    EXPECT_EQ(saving, 1);
+
+    const auto file = engine::Files::ReadAll(velmora::Profile::SAVE_FILE);
+    ASSERT_TRUE(file.has_value());
+    const velmora::Profile::ReadResult read = velmora::Profile::ReadSaveBytes(*file);
+    ASSERT_TRUE(read.contents.has_value()) << read.error;
+    EXPECT_TRUE(read.contents->sessions[0]->gameStarted);
+    EXPECT_FALSE(read.contents->sessions[1]->gameStarted);
+    EXPECT_FALSE(read.contents->sessions[2]->gameStarted) << "the lost game's slot reads as empty";
+    velmora::ISaveService::SetActive(&saves);
+}
+
+TEST_F(DefeatMenuTest, TheRefereesDefeatWithoutABankEndsTheGameOnThisScreen) {
     auto* referee = engine::GameObject::Create("Referee")->AddComponent<velmora::MajorGameEvents>();
     referee->session = game.get();
     referee->screens = screens;
@@ -100,6 +139,50 @@ TEST_F(DefeatMenuTest, TheReferreesDefeatWithoutABankEndsTheGameOnThisScreen) {
     EXPECT_TRUE(defeat->isGameOver);
     EXPECT_EQ(Message(), TranslationHandler::Translate("defeat_message"));
     EXPECT_EQ(defeat->defeatTitle->Text(), TranslationHandler::Translate("defeat_title_game_over"));
+}
+
+TEST_F(DefeatMenuTest, TheRefereesBailOutShowsWhatTheBankIsStillOwedAndTheGameGoesOn) {
+    struct Case {
+        double savings;
+        std::string owed;  // empty: fully covered
+    };
+    // 300 gold short: the bank pays 1200 and takes twice that from the savings.
+    const Case cases[] = {{5000.0, ""}, {1000.0, "1400"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.savings);
+        velmora::testing::GoalTestMap* map = nullptr;
+        auto bankrupt = velmora::testing::SessionWithGoal(std::make_unique<velmora::GatherGoldWincondition>(1000, true), &map);
+        map->AddIsland("Bank isle", {"velmora_bank"}).bankInvestment = c.savings;
+        bankrupt->resources.gameResources[velmora::ResourceHolder::GOLD].resourceValue = -300.0;
+        bankrupt->gameStarted = true;
+        engine::Preferences::DeleteKey(
+            velmora::AchievementWrapper::PreferenceKey(velmora::AchievementWrapper::AType::TOO_BIG_TO_FAIL));
+
+        auto* referee = engine::GameObject::Create("Referee")->AddComponent<velmora::MajorGameEvents>();
+        referee->session = bankrupt.get();
+        referee->screens = screens;
+        referee->Receive(velmora::ObserverEngine::ObserverMessage(velmora::MajorGameEvents::GAME_DEFEAT_MESSAGE));
+        Seconds(0.5f);
+        EXPECT_TRUE(Showing());
+        EXPECT_FALSE(defeat->isGameOver);
+        EXPECT_EQ(defeat->defeatTitle->Text(), TranslationHandler::Translate("defeat_title_bail_out"));
+        if (c.owed.empty()) {
+            EXPECT_EQ(Message(), TranslationHandler::Translate("defeat_message_bank_loan_ok"));
+        } else {
+            EXPECT_NE(Message().find(c.owed), std::string::npos) << Message();
+        }
+        EXPECT_EQ(engine::Preferences::GetInt(velmora::AchievementWrapper::PreferenceKey(
+                      velmora::AchievementWrapper::AType::TOO_BIG_TO_FAIL)),
+                  1)
+            << "the bail-out's achievement reaches the store's list";
+
+        defeat->BackToMenu();
+        Seconds(0.5f);
+        EXPECT_FALSE(Showing());
+        EXPECT_TRUE(bankrupt->gameStarted);
+        EXPECT_TRUE(saves.records.empty());
+        engine::Object::Destroy(referee->GetGameObject());
+    }
 }
 
 }  // namespace

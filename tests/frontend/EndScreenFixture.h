@@ -71,7 +71,9 @@ protected:
             velmora::EndScreenLayout::BuildCampaignVictoryMenu(canvas);
             velmora::EndScreenLayout::BuildCreditsMenu(canvas);
         });
-        engine::SceneManager::RegisterScene(velmora::EndScreenReturn::MAIN_MENU_SCENE, [] { engine::GameObject::Create(kMainMenuMarker); });
+        // A stand-in for the main menu, taken away again after the test.
+        engine::SceneManager::RegisterScene(velmora::EndScreenReturn::MAIN_MENU_SCENE,
+                                            [] { engine::GameObject::Create(kMainMenuMarker); });
 
         game = std::make_unique<velmora::GameSession>();
         game->gameStarted = true;
@@ -95,6 +97,7 @@ protected:
         ASSERT_TRUE(screens && defeat && victory && ending && credits);
     }
     void TearDown() override {
+        engine::SceneManager::UnregisterScene(velmora::EndScreenReturn::MAIN_MENU_SCENE);
         velmora::ISaveService::SetActive(previousSaves);
         velmora::ActiveSession::Set(nullptr);
         engine::Time::SetTimeScale(1.0f);

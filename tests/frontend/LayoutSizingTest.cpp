@@ -222,6 +222,22 @@ TEST_F(LayoutSizingTest, ScaleFromDimensionRetriesUntilTheElementHasASize) {
     EXPECT_TRUE(std::isfinite(own->LocalScale().x));
 }
 
+// A target that has no size yet would give a factor of 0: the element is not shrunk to nothing
+// but waits for the target's size.
+TEST_F(LayoutSizingTest, ScaleFromDimensionWaitsForTheTargetsSize) {
+    engine::RectTransform* target = Rect("Target", {0, 0});
+    engine::RectTransform* own = Rect("Own", {50, 50});
+    auto* scale = Inactive<ScaleFromDimension>(own);
+    scale->TargetDimension = target;
+    Activate(scale);
+    StepSeconds(0.1f);
+    EXPECT_EQ(own->LocalScale(), (engine::Vector3{1, 1, 1}));
+    EXPECT_FALSE(scale->IsResized());
+    target->SetSizeDelta({100, 100});
+    StepSeconds(0.03f);
+    EXPECT_EQ(own->LocalScale(), (engine::Vector3{2, 2, 1}));
+}
+
 TEST_F(LayoutSizingTest, SquareFromDimension) {
     using Mode = SquareFromDimension::SquareFromMode;
     struct Case {

@@ -456,3 +456,17 @@ TEST_F(PriceComparerTest, TheDockedTownCarriesTheMarkerOnlyInTheIslandScene) {
     EXPECT_NE(table->MarkerOf(RowNamed("Home")), nullptr);
     EXPECT_EQ(table->MarkerOf(RowNamed("Away")), nullptr);
 }
+
+TEST_F(PriceComparerTest, MovingThePadCursorPastTheViewScrollsTheRowsAlong) {
+    for (int i = 0; i < 20; ++i) AddTown("T" + std::to_string(i), {static_cast<float>(10 * i), 0}, {{"res_wood", 1}});
+    FakeMapWindow window;
+    Open({0, 0}, &window);
+    ASSERT_FLOAT_EQ(table->scrollableRect->VerticalNormalizedPosition(), 1.f);
+    // Up from the sort row wraps round to the last town.
+    engine::ScriptedInput::SetAxis("Move Vertical", 1.f);
+    host->Step(1);
+    engine::ScriptedInput::SetAxis("Move Vertical", 0.f);
+    host->Step(1);
+    EXPECT_EQ(table->menu->GetYIndex(), 20);
+    EXPECT_LT(table->scrollableRect->VerticalNormalizedPosition(), 0.1f);
+}
