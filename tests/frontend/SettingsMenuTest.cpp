@@ -372,7 +372,7 @@ TEST_F(SettingsMenuTest, FrameCapChoicesSetTheTargetFrameRateAtOnce) {
         int index;
         int frameRate;
         const char* label;
-    } cases[] = {{5, -1, "Frame rate cap: none"}, {0, 30, "Frame rate cap: 30 fps"}, {4, 144, "Frame rate cap: 144 fps"}};
+    } cases[] = {{5, -1, "Frame rate cap: none"}, {0, 30, "Frame rate cap: 30"}, {4, 144, "Frame rate cap: 144"}};
     for (const auto& c : cases) {
         graphics->framerateCapSlider->SetValue(static_cast<float>(c.index));
         EXPECT_EQ(Current().frameLimitIndex, c.index);
