@@ -39,6 +39,7 @@
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
+#include "trade/ShipPanelShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
 
@@ -158,6 +159,7 @@ void RegisterScenes() {
     velmora::MansionShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
+    velmora::ShipPanelShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
     velmora::SettingsShowcase::Register();

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/SpriteRegistry.h"
+#include "engine/scene/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/testing/HeadlessHost.h"
+#include "island/MansionDisplay.h"
+#include "island/MansionShowcase.h"
+#include "world/ActiveSession.h"
+
+namespace {
+
+// The screenshot scene's design names its pieces by hand: a misspelt name would silently drop
+// a piece from the picture, so every placed piece must be drawn (none of them overlap).
+TEST(MansionShowcaseTest, EveryDesignedPieceOfTheSceneIsDrawn) {
+    const float units = engine::SpriteRegistry::PixelsPerUnit();
+    {
+        engine::HeadlessHost host;
+        velmora::MansionShowcase::Register();
+        ASSERT_TRUE(host.LoadScene("island_mansion"));
+        host.Step(2);
+        auto* display = host.FindObject<velmora::MansionDisplay>();
+        ASSERT_NE(display, nullptr);
+        ASSERT_NE(display->mansion, nullptr);
+        EXPECT_EQ(display->GetWidthInTiles(), 64);
+        engine::GameObject* containers[] = {display->structureContainer, display->structureDecorContainer,
+                                            display->facadeContainer, display->columnContainter,
+                                            display->groundDecorContainer};
+        for (int32_t layer = 0; layer < velmora::MansionTileStruct::LAYER_AMOUNT; ++layer) {
+            SCOPED_TRACE(layer);
+            const auto& placed = display->mansion->layerTiles[static_cast<size_t>(layer)];
+            EXPECT_FALSE(placed.empty());
+            EXPECT_EQ(static_cast<size_t>(containers[layer]->GetTransform()->ChildCount()), placed.size());
+            for (engine::Transform* piece : containers[layer]->GetTransform()->Children()) {
+                auto* picture = piece->GetGameObject()->GetComponent<engine::SpriteRenderer>();
+                ASSERT_TRUE(picture && picture->GetSprite());
+                EXPECT_FALSE(picture->GetSprite()->IsPlaceholder()) << picture->GetSprite()->Name();
+            }
+        }
+        for (engine::Transform* part : display->partContainer->GetTransform()->Children()) {
+            EXPECT_FALSE(part->GetGameObject()->GetComponent<engine::SpriteRenderer>()->GetSprite()->IsPlaceholder());
+        }
+    }
+    velmora::ActiveSession::Set(nullptr);
+    // The scene gives the drawing scale back when it ends.
+    EXPECT_EQ(engine::SpriteRegistry::PixelsPerUnit(), units);
+}
+
+}  // namespace
