@@ -1,7 +1,9 @@
 #pragma once
 // The system back key: each frame the key goes down, the most recently enabled back button that
 // still lives runs its action. Android's back key arrives as the keyboard's Escape on desktop and
-// as the application-back key from the phone.
+// as the application-back key from the phone. Escape is also the "Cancel" button that stacked
+// menus read themselves, so a menu closes on one or the other, never both: give a back button only
+// to screens that do not already close on Cancel, or the press closes two screens at once.
 #include <vector>
 
 #include "engine/scene/Component.h"

@@ -230,6 +230,16 @@ TEST_F(ShipModuleUpgradeMenuTest, RowsAreBuiltOnceAndYClosesTheWindow) {
     EXPECT_EQ(rowsNow(), kOffer.size());
     EXPECT_EQ(fitting->moduleMenu->rows.size(), kOffer.size());
 
+    // The confirmation above the window keeps the window's close button to itself.
+    PressRow(A::AXES);
+    PressRow(A::AXES);
+    ASSERT_TRUE(DialogUp());
+    Tap("YSpecial");
+    EXPECT_FALSE(fitting->actionTaken);
+    host->StepSeconds(0.5f);
+    dialog->Cancel();
+    host->Step(1);
+
     Tap("YSpecial");
     EXPECT_TRUE(fitting->actionTaken);
     EXPECT_FALSE(fitting->IsModuleListShown());
