@@ -39,6 +39,7 @@
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
+#include "trade/ExchangeShowcase.h"
 #include "trade/ShipPanelShowcase.h"
 #include "ui/layout/AudioLayout.h"
 #include "world/WorldServices.h"
@@ -159,6 +160,7 @@ void RegisterScenes() {
     velmora::MansionShowcase::Register();
     velmora::HudShowcase::Register();
     velmora::PriceComparerShowcase::Register();
+    velmora::ExchangeShowcase::Register();
     velmora::ShipPanelShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
