@@ -35,6 +35,7 @@
 #include "buildings/info/InfoCardShowcase.h"
 #include "frontend/EndScreenShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
+#include "frontend/SettingsShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -163,6 +164,7 @@ void RegisterScenes() {
     velmora::ShipPanelShowcase::Register();
     velmora::FogShowcase::Register();
     velmora::SafeAreaShowcase::Register();
+    velmora::SettingsShowcase::Register();
     velmora::EndScreenShowcase::Register();
 }
 

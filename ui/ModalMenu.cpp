@@ -29,6 +29,7 @@ void ModalMenu::Show(const std::string& _text, const std::string& _yesBtnText, c
     if (engine::Label* l = noText.Get()) l->SetText(_noBtnText);
     yesBtnPressed = std::move(yesBtn);
     noBtnPressed = std::move(noBtn);
+    cancelTakesFirst = false;
     if (engine::Button* b = noButton.Get()) b->GetGameObject()->SetActive(showNoBtn);
 }
 
@@ -60,7 +61,11 @@ void ModalMenu::Update() {
     if (engine::Input::GetButtonDown(PlayerInputAxes::GetConfirmButtonName(0))) {
         Confirm();
     } else if (engine::Input::GetButtonDown(PlayerInputAxes::GetCancelButtonName())) {
-        Cancel();
+        if (cancelTakesFirst) {
+            Confirm();
+        } else {
+            Cancel();
+        }
     }
 }
 

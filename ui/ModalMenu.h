@@ -50,6 +50,9 @@ public:
     OnButtonPress yesBtnPressed;
     OnButtonPress noBtnPressed;
     bool interactable = true;
+    // The pad's or keyboard's cancel picks the first button instead of the second, for questions
+    // whose safe answer is the first one. Cleared by every Show.
+    bool cancelTakesFirst = false;
 
 protected:
     void Awake() override;
