@@ -39,7 +39,9 @@ constexpr const char* kFrame = "ui/frame_light_b8";
 constexpr const char* kWood = "ui/button_wood_b16";
 const Color kFill = Color::FromBytes(0xd8, 0x90, 0x2f);
 const Color kCheck = Color::FromBytes(0x3f, 0x9a, 0x4a);
-constexpr Vector2 kPanelSize{1300.0f, 960.0f};
+constexpr float kPanelWidth = 1300.0f;
+constexpr float kSubMenuHeight = 960.0f;
+constexpr float kMainHeight = 800.0f;
 constexpr float kLabelX = -220.0f;
 constexpr float kControlX = 360.0f;
 constexpr Vector2 kLabelSize{760.0f, 70.0f};
@@ -133,25 +135,27 @@ void OnCancel(GamepadMultiRowMenu* grid, engine::Handle<Window> window, void (Wi
     };
 }
 
-GamepadMultiRowMenu* MakeWindow(engine::Canvas* canvas, const char* name, const char* titleKey, GameObject*& overlay) {
+GamepadMultiRowMenu* MakeWindow(engine::Canvas* canvas, const char* name, const char* titleKey, float height,
+                                GameObject*& overlay) {
     overlay = MenuLayouts::MakeOverlay(name, canvas);
-    GamepadMultiRowMenu* grid = MenuLayouts::MakeSlidingPanel(overlay, kPanelSize);
+    GamepadMultiRowMenu* grid = MenuLayouts::MakeSlidingPanel(overlay, {kPanelWidth, height});
     grid->circular = false;
-    MenuLayouts::MakeText("Title", grid->GetGameObject(), {0.0f, 400.0f}, {1100.0f, 80.0f}, T(titleKey), 52,
+    MenuLayouts::MakeText("Title", grid->GetGameObject(), {0.0f, height / 2.0f - 80.0f}, {1100.0f, 80.0f}, T(titleKey), 52,
                           MenuLayouts::InkColor(), UiAlignment::MiddleCenter);
     return grid;
 }
 
-engine::Button* BackButton(GamepadMultiRowMenu* grid, int row) {
-    engine::Button* back =
-        MenuLayouts::MakeButton("Back", grid->GetGameObject(), {0.0f, -370.0f}, {360.0f, 90.0f}, T("settings_back"));
+// At the foot of a window of that height.
+engine::Button* BackButton(GamepadMultiRowMenu* grid, int row, float height) {
+    engine::Button* back = MenuLayouts::MakeButton("Back", grid->GetGameObject(), {0.0f, -height / 2.0f + 100.0f},
+                                                   {360.0f, 90.0f}, T("settings_back"));
     grid->Add(back, row);
     return back;
 }
 
 GameSettingsMenu* BuildGameSettings(engine::Canvas* canvas) {
     GameObject* overlay = nullptr;
-    GamepadMultiRowMenu* grid = MakeWindow(canvas, "GameSettingsMenu", "settings_game_title", overlay);
+    GamepadMultiRowMenu* grid = MakeWindow(canvas, "GameSettingsMenu", "settings_game_title", kSubMenuHeight, overlay);
     auto* game = overlay->AddComponent<GameSettingsMenu>();
     game->menu = grid;
     engine::Handle<GameSettingsMenu> self(game);
@@ -205,7 +209,7 @@ GameSettingsMenu* BuildGameSettings(engine::Canvas* canvas) {
         grid->Add(slider, row++);
         y -= 100.0f;
     }
-    OnClick(BackButton(grid, row), self, &GameSettingsMenu::Close);
+    OnClick(BackButton(grid, row, kSubMenuHeight), self, &GameSettingsMenu::Close);
     OnCancel(grid, self, &GameSettingsMenu::Close);
     overlay->SetActive(false);
     return game;
@@ -213,7 +217,7 @@ GameSettingsMenu* BuildGameSettings(engine::Canvas* canvas) {
 
 GraphicSettingsMenu* BuildGraphicSettings(engine::Canvas* canvas) {
     GameObject* overlay = nullptr;
-    GamepadMultiRowMenu* grid = MakeWindow(canvas, "GraphicSettingsMenu", "settings_graphics_title", overlay);
+    GamepadMultiRowMenu* grid = MakeWindow(canvas, "GraphicSettingsMenu", "settings_graphics_title", kSubMenuHeight, overlay);
     auto* graphics = overlay->AddComponent<GraphicSettingsMenu>();
     graphics->menu = grid;
     engine::Handle<GraphicSettingsMenu> self(graphics);
@@ -258,7 +262,7 @@ GraphicSettingsMenu* BuildGraphicSettings(engine::Canvas* canvas) {
     OnChange(cursor, self, &GraphicSettingsMenu::ChangeCustomCursor);
     grid->Add(cursor, 4);
 
-    OnClick(BackButton(grid, 5), self, &GraphicSettingsMenu::Close);
+    OnClick(BackButton(grid, 5, kSubMenuHeight), self, &GraphicSettingsMenu::Close);
     OnCancel(grid, self, &GraphicSettingsMenu::Close);
     overlay->SetActive(false);
     return graphics;
@@ -266,7 +270,7 @@ GraphicSettingsMenu* BuildGraphicSettings(engine::Canvas* canvas) {
 
 SettingsMenu* BuildMainSettings(engine::Canvas* canvas) {
     GameObject* overlay = nullptr;
-    GamepadMultiRowMenu* grid = MakeWindow(canvas, "SettingsMenu", "settings_title", overlay);
+    GamepadMultiRowMenu* grid = MakeWindow(canvas, "SettingsMenu", "settings_title", kMainHeight, overlay);
     auto* settings = overlay->AddComponent<SettingsMenu>();
     settings->menu = grid;
     engine::Handle<SettingsMenu> self(settings);
@@ -274,13 +278,13 @@ SettingsMenu* BuildMainSettings(engine::Canvas* canvas) {
     if (engine::Transform* title = panel->GetTransform()->Find("Title"))
         settings->settingsTitle = title->GetGameObject()->GetComponent<Label>();
 
-    settings->soundText = RowText("SoundText", panel, kLabelX, 270.0f);
-    engine::Slider* sound = MakeSlider("SoundSlider", panel, {kControlX, 270.0f}, 380.0f, 0.0f, 1.0f, false);
+    settings->soundText = RowText("SoundText", panel, kLabelX, 200.0f);
+    engine::Slider* sound = MakeSlider("SoundSlider", panel, {kControlX, 200.0f}, 380.0f, 0.0f, 1.0f, false);
     settings->soundSlider = sound;
     OnChange(sound, self, &SettingsMenu::ChangeSoundVolume);
     grid->Add(sound, 0);
-    settings->musicText = RowText("MusicText", panel, kLabelX, 170.0f);
-    engine::Slider* music = MakeSlider("MusicSlider", panel, {kControlX, 170.0f}, 380.0f, 0.0f, 1.0f, false);
+    settings->musicText = RowText("MusicText", panel, kLabelX, 100.0f);
+    engine::Slider* music = MakeSlider("MusicSlider", panel, {kControlX, 100.0f}, 380.0f, 0.0f, 1.0f, false);
     settings->musicSlider = music;
     OnChange(music, self, &SettingsMenu::ChangeMusicVolume);
     grid->Add(music, 1);
@@ -293,17 +297,17 @@ SettingsMenu* BuildMainSettings(engine::Canvas* canvas) {
         void (SettingsMenu::*action)();
     };
     const Entry entries[] = {
-        {"Game", "settings_game", {-270.0f, 30.0f}, 2, &SettingsMenu::OpenGameSettings},
-        {"Graphics", "settings_graphics", {270.0f, 30.0f}, 2, &SettingsMenu::OpenGraphicSettings},
-        {"Credits", "settings_credits", {-270.0f, -100.0f}, 3, &SettingsMenu::OpenCredits},
-        {"Reset", "settings_full_reset", {270.0f, -100.0f}, 3, &SettingsMenu::ConfirmFullDataReset},
+        {"Game", "settings_game", {-270.0f, -30.0f}, 2, &SettingsMenu::OpenGameSettings},
+        {"Graphics", "settings_graphics", {270.0f, -30.0f}, 2, &SettingsMenu::OpenGraphicSettings},
+        {"Credits", "settings_credits", {-270.0f, -160.0f}, 3, &SettingsMenu::OpenCredits},
+        {"Reset", "settings_full_reset", {270.0f, -160.0f}, 3, &SettingsMenu::ConfirmFullDataReset},
     };
     for (const Entry& entry : entries) {
         engine::Button* button = MenuLayouts::MakeButton(entry.name, panel, entry.position, {500.0f, 90.0f}, T(entry.key));
         OnClick(button, self, entry.action);
         grid->Add(button, entry.row);
     }
-    OnClick(BackButton(grid, 4), self, &SettingsMenu::Close);
+    OnClick(BackButton(grid, 4, kMainHeight), self, &SettingsMenu::Close);
     OnCancel(grid, self, &SettingsMenu::Close);
     overlay->SetActive(false);
     return settings;
