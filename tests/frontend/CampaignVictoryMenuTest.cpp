@@ -5,6 +5,7 @@
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -77,8 +78,10 @@ TEST_F(CampaignVictoryMenuTest, WithoutTextsTheEndingGoesStraightToTheFadeAndThe
     EXPECT_FALSE(ending->IsReturning());
     Seconds(3.5f);
     EXPECT_FALSE(ending->IsReturning());
-    Seconds(0.5f);
-    EXPECT_TRUE(ending->IsReturning());
+    // The return begins within the next half second; how soon the main menu then replaces the
+    // ending scene is the scene manager's business, so the screen may be gone by the next look.
+    const engine::Handle<velmora::CampaignVictoryMenu> alive(ending);
+    EXPECT_TRUE(host->StepUntil([&] { return !alive || alive->IsReturning(); }, 4));
     ASSERT_TRUE(ReachesMainMenu());
     EXPECT_EQ(saves.records.size(), 1u);
 }
@@ -89,8 +92,9 @@ TEST_F(CampaignVictoryMenuTest, HoldingCancelPlaysTheEndingThreeTimesAsFastAndTh
     ending->Show();
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), velmora::CampaignVictoryMenu::FAST_TIME_SCALE);
-    Seconds(1.5f);  // the 4 s wait, at three times the speed
-    EXPECT_TRUE(ending->IsReturning());
+    // The 4 s wait, at three times the speed, is over within 1.5 s.
+    const engine::Handle<velmora::CampaignVictoryMenu> alive(ending);
+    EXPECT_TRUE(host->StepUntil([&] { return !alive || alive->IsReturning(); }, 12));
     host->Step(2);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "cancel is still held";
     ASSERT_TRUE(ReachesMainMenu());
