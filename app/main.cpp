@@ -16,7 +16,6 @@
 #include "engine/render/Color.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderShowcase.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Screenshot.h"
@@ -25,24 +24,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
-#include "engine/ui/UiShowcase.h"
-#include "buildings/IslandIconShowcase.h"
-#include "seamap/FogShowcase.h"
-#include "trade/ContainerShowcase.h"
-#include "island/IslandWalkersShowcase.h"
-#include "island/MansionShowcase.h"
-#include "buildings/StoryMailChecks.h"
-#include "buildings/info/InfoCardShowcase.h"
-#include "frontend/EndScreenShowcase.h"
-#include "frontend/SafeAreaShowcase.h"
-#include "frontend/SettingsShowcase.h"
-#include "ui/HudShowcase.h"
-#include "ui/MenuShowcase.h"
-#include "trade/PriceComparerShowcase.h"
-#include "trade/ExchangeShowcase.h"
-#include "trade/ShipPanelShowcase.h"
+#include "frontend/GameScenes.h"
 #include "ui/layout/AudioLayout.h"
-#include "world/WorldServices.h"
 
 namespace {
 
@@ -148,24 +131,9 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
 }
 
 void RegisterScenes() {
-    // Nothing to show yet: the game's screens register themselves here as they arrive.
+    // Nothing to show yet: the game's own scenes register in GameScenes as they arrive.
     engine::SceneManager::RegisterScene(kStartScene, [] {});
-    engine::RenderShowcase::Register();
-    engine::UiShowcase::Register();
-    velmora::MenuShowcase::Register();
-    velmora::InfoCardShowcase::Register();
-    velmora::IslandIconShowcase::Register();
-    velmora::ContainerShowcase::Register();
-    velmora::IslandWalkersShowcase::Register();
-    velmora::MansionShowcase::Register();
-    velmora::HudShowcase::Register();
-    velmora::PriceComparerShowcase::Register();
-    velmora::ExchangeShowcase::Register();
-    velmora::ShipPanelShowcase::Register();
-    velmora::FogShowcase::Register();
-    velmora::SafeAreaShowcase::Register();
-    velmora::SettingsShowcase::Register();
-    velmora::EndScreenShowcase::Register();
+    velmora::GameScenes::RegisterAll();
 }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
@@ -255,10 +223,7 @@ int main(int argc, char** argv) {
                    ? 0
                    : 1;
     }
-    // Sessions made from here on get generated maps and ships.
-    velmora::WorldServices::Install();
-    // The campaign letters that wait on the story buildings.
-    velmora::StoryMailChecks::Install();
+    velmora::GameScenes::InstallServices();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
     return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);

@@ -1,0 +1,59 @@
+#include "frontend/GameScenes.h"
+
+#include "buildings/IslandIconShowcase.h"
+#include "buildings/StoryMailChecks.h"
+#include "buildings/info/InfoCardShowcase.h"
+#include "engine/render/RenderShowcase.h"
+#include "engine/ui/UiShowcase.h"
+#include "frontend/EndScreenShowcase.h"
+#include "frontend/SafeAreaShowcase.h"
+#include "frontend/SettingsShowcase.h"
+#include "island/IslandWalkersShowcase.h"
+#include "island/MansionShowcase.h"
+#include "seamap/FogShowcase.h"
+#include "trade/ContainerShowcase.h"
+#include "trade/ExchangeShowcase.h"
+#include "trade/PriceComparerShowcase.h"
+#include "trade/ShipPanelShowcase.h"
+#include "ui/HudShowcase.h"
+#include "ui/MenuShowcase.h"
+#include "world/WorldServices.h"
+
+namespace velmora {
+
+void GameScenes::InstallServices() {
+    // Sessions made from here on get generated maps and ships.
+    WorldServices::Install();
+    // The campaign letters that wait on the story buildings.
+    StoryMailChecks::Install();
+}
+
+void GameScenes::RegisterAll() {
+    // Front end: "LoadingScene", "MainMenuScene".
+
+    // The sea: "NavigationScene".
+
+    // Islands: "MapScene".
+
+    // The octopus encounter: "EventScene".
+
+    // Showcase scenes for screenshot runs; they never stand in for a real scene.
+    engine::RenderShowcase::Register();
+    engine::UiShowcase::Register();
+    MenuShowcase::Register();
+    InfoCardShowcase::Register();
+    IslandIconShowcase::Register();
+    ContainerShowcase::Register();
+    IslandWalkersShowcase::Register();
+    MansionShowcase::Register();
+    HudShowcase::Register();
+    PriceComparerShowcase::Register();
+    ExchangeShowcase::Register();
+    ShipPanelShowcase::Register();
+    FogShowcase::Register();
+    SafeAreaShowcase::Register();
+    SettingsShowcase::Register();
+    EndScreenShowcase::Register();
+}
+
+}  // namespace velmora

@@ -1,0 +1,14 @@
+#pragma once
+// Every scene of the game by name, in one place: the executable and the scene tests register the
+// same scenes and install the same services, so a test loads what a player gets.
+namespace velmora {
+
+class GameScenes {
+public:
+    // The model's services the scenes stand on (generated maps and ships, the story's letters).
+    static void InstallServices();
+    // The five scenes of the game and the showcase scenes for screenshots.
+    static void RegisterAll();
+};
+
+}  // namespace velmora
