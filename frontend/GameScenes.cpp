@@ -10,6 +10,7 @@
 #include "frontend/SettingsShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
@@ -46,6 +47,7 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    MusicGamesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
