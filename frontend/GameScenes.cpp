@@ -12,6 +12,8 @@
 #include "island/MansionShowcase.h"
 #include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -33,6 +35,7 @@ void GameScenes::RegisterAll() {
     // Front end: "LoadingScene", "MainMenuScene".
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
 
@@ -53,6 +56,7 @@ void GameScenes::RegisterAll() {
     ExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();

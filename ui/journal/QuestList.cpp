@@ -128,6 +128,8 @@ JournalRow* QuestList::AddRow(const engine::Prefab& prefab, int x, int y, engine
     if (row->icon) {
         row->icon->SetSprite(nullptr);
         row->icon->SetColor(engine::Color::White());
+        // A pooled cell may last have drawn a locked item's silhouette.
+        row->icon->SetOneColorStrength(0.f);
         row->icon->GetGameObject()->SetActive(false);
     }
     if (menu) {
@@ -338,7 +340,8 @@ bool QuestList::BuildItems(GameSession& session, int forceY, int forceX, bool sh
             row->onPress = select;
             row->onHover = select;
             if (row->icon) {
-                // Owned items in colour, the others as a dark silhouette.
+                // Owned items in colour; the others as a flat silhouette in the locked colour, so
+                // the journal hints that something is there without showing what it is.
                 const bool owned = session.hasFlag(flags[static_cast<size_t>(c)]);
                 engine::SpritePtr sprite = UILookup::instance
                                                ? UILookup::instance->GetSpecialItemSprite(flags[static_cast<size_t>(c)])
@@ -346,6 +349,8 @@ bool QuestList::BuildItems(GameSession& session, int forceY, int forceX, bool sh
                 row->icon->SetSprite(sprite);
                 row->icon->GetGameObject()->SetActive(sprite != nullptr);
                 row->icon->SetColor(owned ? engine::Color::White() : lockedItemColor);
+                row->icon->SetOneColor(lockedItemColor);
+                row->icon->SetOneColorStrength(owned ? 0.f : 1.f);
             }
         }
     }
