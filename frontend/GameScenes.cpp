@@ -11,6 +11,8 @@
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -32,6 +34,7 @@ void GameScenes::RegisterAll() {
     // Front end: "LoadingScene", "MainMenuScene".
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
 
@@ -51,6 +54,7 @@ void GameScenes::RegisterAll() {
     ExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();
