@@ -15,6 +15,7 @@
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ShipPanelShowcase.h"
+#include "trade/TradePostExchangeShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "world/WorldServices.h"
@@ -49,6 +50,7 @@ void GameScenes::RegisterAll() {
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
+    TradePostExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
     SafeAreaShowcase::Register();
