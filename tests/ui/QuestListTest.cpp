@@ -10,6 +10,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -154,6 +155,21 @@ TEST_F(QuestListTest, SpecialItemsShowTheirTextOnlyWhenOwned) {
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("SB"));
     journal->Refresh(0, 0);
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("special_item_unknown"));
+
+    // What is not owned shows only its outline, in the locked colour: darkening the picture
+    // would still give it away.
+    const std::vector<JournalRow*> rows = journal->Rows();
+    const engine::Image& owned = *rows[1]->icon;
+    const engine::Image& locked = *rows[0]->icon;
+    EXPECT_EQ(owned.OneColorStrength(), 0.f);
+    EXPECT_EQ(owned.GetColor(), engine::Color::White());
+    EXPECT_EQ(locked.OneColorStrength(), 1.f);
+    EXPECT_EQ(locked.OneColor(), journal->lockedItemColor);
+    EXPECT_EQ(locked.GetColor(), journal->lockedItemColor);
+
+    // The goods grid takes the same pooled cells and shows every picture plainly.
+    journal->SetMode(Mode::Notes);
+    for (JournalRow* row : journal->Rows()) EXPECT_EQ(row->icon->OneColorStrength(), 0.f);
 }
 
 namespace {

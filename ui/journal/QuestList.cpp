@@ -124,6 +124,8 @@ JournalRow* QuestList::AddRow(const engine::Prefab& prefab, int x, int y, engine
     if (row->icon) {
         row->icon->SetSprite(nullptr);
         row->icon->SetColor(engine::Color::White());
+        // A pooled cell may last have drawn a locked item's silhouette.
+        row->icon->SetOneColorStrength(0.f);
         row->icon->GetGameObject()->SetActive(false);
     }
     if (menu) {
@@ -330,7 +332,8 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
             row->onPress = select;
             row->onHover = select;
             if (row->icon) {
-                // Owned items in colour, the others as a dark silhouette.
+                // Owned items in colour; the others as a flat silhouette in the locked colour, so
+                // the journal hints that something is there without showing what it is.
                 const bool owned = session.hasFlag(flags[static_cast<size_t>(c)]);
                 engine::SpritePtr sprite = UILookup::instance
                                                ? UILookup::instance->GetSpecialItemSprite(flags[static_cast<size_t>(c)])
@@ -338,6 +341,8 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
                 row->icon->SetSprite(sprite);
                 row->icon->GetGameObject()->SetActive(sprite != nullptr);
                 row->icon->SetColor(owned ? engine::Color::White() : lockedItemColor);
+                row->icon->SetOneColor(lockedItemColor);
+                row->icon->SetOneColorStrength(owned ? 0.f : 1.f);
             }
         }
     }
