@@ -15,6 +15,7 @@
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ShipPanelShowcase.h"
+#include "trade/ShipShopShowcase.h"
 #include "trade/TradePostExchangeShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
@@ -52,6 +53,7 @@ void GameScenes::RegisterAll() {
     ExchangeShowcase::Register();
     TradePostExchangeShowcase::Register();
     ShipPanelShowcase::Register();
+    ShipShopShowcase::Register();
     FogShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
