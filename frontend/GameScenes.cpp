@@ -19,7 +19,10 @@
 #include "frontend/layout/MainMenuLayout.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -50,6 +53,7 @@ void GameScenes::RegisterAll() {
     engine::SceneManager::RegisterScene(MainMenuScene::SCENE_NAME, [] { MainMenuLayout::Build(); });
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
 
@@ -64,11 +68,13 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    MusicGamesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();
