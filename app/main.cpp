@@ -51,8 +51,8 @@ void PrintHelp() {
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
         "  --offscreen KIND  software (our own threaded rasteriser, default) or sdl (SDL's software renderer)\n"
         "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit\n"
-        "  --press-any-button   (headless) hold a key from the first frame, as a player at the loading\n"
-        "                       screen would, so an unattended run goes on to the main menu\n"
+        "  --press-any-button   hold a key from the first frame, as a player at the loading screen\n"
+        "                       would, so an unattended run goes on to the main menu\n"
         "  --startup-report     print when the first frame ended and when the main menu took input");
 }
 
@@ -245,6 +245,7 @@ int RunWindowed(const Options& options) {
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
     app.SetTargetFrameRate(kTargetFrameRate);
     if (options.startupReport) StartupReport::Install(app);
+    if (options.pressAnyButton) engine::ScriptedInput::PressKey(SDL_SCANCODE_RETURN);
     if (!engine::SceneManager::LoadScene(scene)) {
         std::fprintf(stderr, "velmora: no scene named \"%s\"\n", scene.c_str());
         return 1;
