@@ -69,6 +69,7 @@ Profile::Profile() {
     lastSaveTime = -100.f;
     lastSaveBackupTime = Now();
     restoreBackup = false;
+    RemoveStaleTemporaryFiles();
     MakeDefaults();
 
     GameServiceWrapper* wrapper = GameServiceWrapper::Instance();
@@ -437,6 +438,24 @@ std::string Profile::NumberedBackupName(int32_t number) {
 
 std::string Profile::EmergencyBackupName(int32_t index) {
     return std::string(SAVE_FILE) + (index == 0 ? ".bkp" : ".bk" + std::to_string(index));
+}
+
+// A save or backup copy killed during its write leaves a full-size temporary file beside its
+// target; nothing else would ever delete it.
+void Profile::RemoveStaleTemporaryFiles() {
+    std::vector<std::string> targets = {SAVE_FILE};
+    for (int32_t index = 0; index <= EMERGENCY_BACKUP_AMOUNT; ++index) targets.push_back(EmergencyBackupName(index));
+    // The copy that died was going to the first free number.
+    for (int32_t number = 1;; ++number) {
+        targets.push_back(NumberedBackupName(number));
+        if (!engine::Files::Exists(NumberedBackupName(number))) break;
+    }
+    for (const std::string& target : targets) {
+        for (const std::string& removed : engine::Files::RemoveStaleTemporaries(target)) {
+            engine::Log::Warning("Profile.RemoveStaleTemporaryFiles - Removed " + removed +
+                                 ", left by a write that did not finish");
+        }
+    }
 }
 
 // Older numbered backups are never replaced: the first free number is taken.

@@ -183,6 +183,7 @@ private:
                                   const std::array<std::unique_ptr<GameSession>, MAX_SESSIONS>& sessions);
 
     static std::string NextNumberedBackupName();
+    static void RemoveStaleTemporaryFiles();
     void makeBackup();
     void KeepAsNumberedBackup(const std::vector<uint8_t>& bytes);
     void makeEmergencyBackup();

@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core librsvg2-dev
   libfluidsynth-dev timgm6mb-soundfont
-  zlib1g-dev libpugixml-dev libstb-dev
+  zlib1g-dev libdeflate-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Screenshot checks run the real window under Xvfb; fuzzing needs clang's runtime.

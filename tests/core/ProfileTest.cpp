@@ -125,6 +125,37 @@ TEST_F(ProfileTest, FailedWriteLeavesThePreviousSaveReadable) {
     EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.8f);
 }
 
+TEST_F(ProfileTest, StartUpRemovesWhatKilledSavesLeftBehindAndNothingElse) {
+    Profile first;
+    first.settings.musicVolume = 0.6f;
+    first.Save(true);
+    ASSERT_TRUE(engine::Files::WriteAll(Profile::NumberedBackupName(1), SaveFileBytes()));
+    // Writes killed midway: of the save, of an emergency copy, of the next numbered backup.
+    const std::vector<std::string> leftovers = {
+        std::string(Profile::SAVE_FILE) + ".tmp-k1LLed", Profile::EmergencyBackupName(0) + ".tmp-000001",
+        Profile::EmergencyBackupName(3) + ".tmp-zzzzzz", Profile::NumberedBackupName(2) + ".tmp-Bak2Ab"};
+    // The player's own files, and names that only look like ours.
+    const std::vector<std::string> kept = {"notes.txt", "notes.txt.tmp-ABCDEF", std::string(Profile::SAVE_FILE) + ".tmp-12",
+                                           "session.sav.tmp-ABCDEF.old", Profile::NumberedBackupName(1)};
+    for (const std::string& name : leftovers) ASSERT_TRUE(engine::Files::WriteAll(name, SaveFileBytes()));
+    const std::vector<uint8_t> mark = {'x'};
+    for (const std::string& name : kept) {
+        if (!engine::Files::Exists(name)) {
+            ASSERT_TRUE(engine::Files::WriteAll(name, mark));
+        }
+    }
+
+    engine::LogCapture log;
+    Profile second;
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(engine::Files::Exists(name)) << name;
+        EXPECT_TRUE(log.Contains("Profile.RemoveStaleTemporaryFiles - Removed " + name)) << name;
+    }
+    for (const std::string& name : kept) EXPECT_TRUE(engine::Files::Exists(name)) << name;
+    EXPECT_FLOAT_EQ(second.settings.musicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.6f);
+}
+
 TEST_F(ProfileTest, SlotThatCannotBeWrittenFailsTheWholeSaveAndKeepsTheFile) {
     Profile profile;
     profile.Save(true);
