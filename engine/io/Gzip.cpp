@@ -1,20 +1,17 @@
 #include "engine/io/Gzip.h"
 
+#include "engine/io/GzipWriter.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <memory>
 
 namespace engine {
 namespace {
 
-// zlib counts in uInt; feed larger buffers in slices of this size.
-constexpr size_t kSlice = static_cast<size_t>(UINT_MAX / 2);
-// Window bits 15 plus 16 selects the gzip wrapper only (no raw deflate, no zlib header).
-constexpr int kGzipWindowBits = 15 + 16;
 // The fixed part of a member's header, and its trailer: CRC-32, then the length mod 2^32.
 constexpr size_t kFixedHeaderSize = 10;
 constexpr size_t kTrailerSize = 8;
@@ -34,10 +31,6 @@ Gzip::Result Failure(std::string text) {
     Gzip::Result r;
     r.error = std::move(text);
     return r;
-}
-
-std::string ZlibText(const z_stream& zs, const char* fallback) {
-    return zs.msg ? std::string(zs.msg) : std::string(fallback);
 }
 
 uint32_t ReadLE32(const uint8_t* p) {
@@ -98,38 +91,9 @@ public:
 }  // namespace
 
 Gzip::Result Gzip::Compress(std::span<const uint8_t> data, int level) {
-    if (level < -1 || level > 9) return Failure("gzip: compression level out of range");
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        return Failure("gzip: cannot start compressor");
-    }
-    Result out;
-    size_t inPos = 0;
-    size_t outPos = 0;
-    // deflateBound assumes one call; slices only matter past 2 GB, where growth below takes over.
-    out.bytes.resize(deflateBound(&zs, static_cast<uLong>(std::min(data.size(), kSlice))) + 64);
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        if (outPos == out.bytes.size()) out.bytes.resize(out.bytes.size() * 2);
-        const size_t inChunk = std::min(data.size() - inPos, kSlice);
-        const size_t outChunk = std::min(out.bytes.size() - outPos, kSlice);
-        zs.next_in = const_cast<Bytef*>(data.data() + inPos);
-        zs.avail_in = static_cast<uInt>(inChunk);
-        zs.next_out = out.bytes.data() + outPos;
-        zs.avail_out = static_cast<uInt>(outChunk);
-        const bool last = inPos + inChunk == data.size();
-        rc = deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
-        inPos += inChunk - zs.avail_in;
-        outPos += outChunk - zs.avail_out;
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            std::string text = ZlibText(zs, "compression failed");
-            deflateEnd(&zs);
-            return Failure("gzip: " + text);
-        }
-    }
-    deflateEnd(&zs);
-    out.bytes.resize(outPos);
-    return out;
+    GzipWriter writer(level);
+    writer.Write(data);
+    return writer.Finish();
 }
 
 Gzip::Result Gzip::Decompress(std::span<const uint8_t> member, size_t maxOutputBytes) {

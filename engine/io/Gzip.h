@@ -1,5 +1,5 @@
 #pragma once
-// Whole-member gzip (RFC 1952): compression over zlib, decompression over libdeflate. The save
+// Whole-member gzip (RFC 1952): compression through GzipWriter, decompression over libdeflate. The save
 // file is exactly one member, so decompression is strict: a bad header, a truncated member, a bad
 // CRC or length, or any byte after the member is an error. Decompression checks the header before
 // it allocates anything, starts from a buffer a few times the input and grows only as far as the

@@ -51,6 +51,9 @@ size_t PeakAllocations::During(const std::function<void()>& fn) {
     return most > before ? static_cast<size_t>(most - before) : 0;
 }
 
+void* PeakAllocations::Allocate(size_t size) { return Take(size); }
+void PeakAllocations::Release(void* p) { Give(p); }
+
 void* operator new(size_t size) { return TakeOrThrow(size); }
 void* operator new[](size_t size) { return TakeOrThrow(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept { return Take(size); }

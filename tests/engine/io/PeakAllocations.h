@@ -10,4 +10,7 @@ class PeakAllocations {
 public:
     // The peak of bytes held during fn, above what was held when it began.
     static size_t During(const std::function<void()>& fn);
+    // Counted allocation for C libraries that take an allocator (libdeflate).
+    static void* Allocate(size_t size);
+    static void Release(void* p);
 };
