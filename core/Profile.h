@@ -108,7 +108,7 @@ public:
     // and saveInProgress stays set until they are done.
     void Save(bool force) override;
     // Blocks until a save running on the worker has written its file or failed.
-    void WaitForSave();
+    void WaitForSave() override;
     // Blocks until every profile's running save has ended: before the application ends, and
     // wherever the file must be read as the last save left it.
     static void FinishSaving();

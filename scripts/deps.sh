@@ -14,6 +14,12 @@ if [[ "${VELMORA_EXTRA_PACKAGES:-}" == 1 ]]; then
   PACKAGES+=(xvfb xauth clang libclang-rt-14-dev)
 fi
 
+# The fuzz target links clang's own runtime, which Debian packages apart from clang itself.
+if [[ "${VELMORA_FUZZ_PACKAGES:-}" == 1 ]] && command -v clang++ >/dev/null 2>&1; then
+  clang_major="$(clang++ -dumpversion | cut -d. -f1)"
+  PACKAGES+=("libclang-rt-${clang_major}-dev")
+fi
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
