@@ -39,7 +39,8 @@ public:
     ~LibdeflateEngine() override { libdeflate_free_compressor(compressor_); }
     bool Ready() const override { return compressor_ != nullptr; }
     bool Compress(const uint8_t* data, size_t size, bool last, std::vector<uint8_t>& out) override {
-        if (scratch_.empty()) scratch_.resize(libdeflate_deflate_compress_bound(compressor_, GzipWriter::kChunkBytes));
+        const size_t bound = libdeflate_deflate_compress_bound(compressor_, size);
+        if (scratch_.size() < bound) scratch_.resize(bound);
         const size_t packed = libdeflate_deflate_compress(compressor_, data, size, scratch_.data(), scratch_.size());
         if (packed == 0) return false;
         const size_t at = out.size();
@@ -99,7 +100,6 @@ GzipWriter::GzipWriter(int level) {
         out_.error = "gzip: cannot start compressor";
         return;
     }
-    chunk_.resize(kChunkBytes);
     out_.bytes.assign(std::begin(kHeader), std::end(kHeader));
 }
 
@@ -116,12 +116,16 @@ void GzipWriter::Write(std::span<const uint8_t> bytes) {
 }
 
 std::span<uint8_t> GzipWriter::Space() {
-    if (!out_.Ok()) {
-        // Keep taking bytes after a failure, so writers need not check; Finish reports it.
-        filled_ = 0;
-        if (chunk_.empty()) chunk_.resize(kChunkBytes);
+    // Keep taking bytes after a failure, so writers need not check; Finish reports it.
+    if (!out_.Ok()) filled_ = 0;
+    if (filled_ == chunk_.size()) {
+        // The chunk grows to its full size first, so a small member costs little memory.
+        if (chunk_.size() < kChunkBytes) {
+            chunk_.resize(std::min(kChunkBytes, std::max<size_t>(4096, chunk_.size() * 2)));
+        } else {
+            CompressChunk(false);
+        }
     }
-    if (filled_ == chunk_.size()) CompressChunk(false);
     return std::span<uint8_t>(chunk_).subspan(filled_);
 }
 
