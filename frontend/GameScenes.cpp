@@ -10,7 +10,10 @@
 #include "frontend/SettingsShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -32,6 +35,7 @@ void GameScenes::RegisterAll() {
     // Front end: "LoadingScene", "MainMenuScene".
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
 
@@ -46,11 +50,13 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    MusicGamesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();
