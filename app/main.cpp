@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Profile.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -273,5 +274,8 @@ int main(int argc, char** argv) {
     velmora::GameScenes::InstallServices();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
-    return options.headless ? RunHeadless(options) : RunWindowed(options);
+    const int result = options.headless ? RunHeadless(options) : RunWindowed(options);
+    // A save asked for on the way out (quitting saves) is still being written on its worker.
+    velmora::Profile::FinishSaving();
+    return result;
 }
