@@ -214,6 +214,7 @@ TEST_F(ProfileCloudTest, GivingUpOnASilentCloudReadsTheSaveFileAndIgnoresALateAn
     EXPECT_EQ(profile.sessions[0]->resources.GetValue(ResourceHolder::GOLD), 777);
     // And this run keeps saving to the file, not over a cloud copy it never read.
     profile.Save(true);
+    profile.WaitForSave();  // the file is written on the save's worker
     EXPECT_EQ(GoldOfFirstSlot(SaveFileBytes()), 777);
     EXPECT_TRUE(service.commits.empty());
 }

@@ -81,6 +81,7 @@ protected:
     void TearDown() override {
         host.reset();
         for (const std::string& name : standIns) engine::SceneManager::UnregisterScene(name);
+        velmora::Profile::FinishSaving();
         velmora::Profile::DestroyInstance();
         velmora::GameServiceWrapper::SetInstance(nullptr);
         velmora::LoadingScene::systemLanguage = nullptr;

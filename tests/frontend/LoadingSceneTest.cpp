@@ -169,6 +169,7 @@ TEST_F(LoadingSceneTest, WithoutAnyLanguageTheListAsksAndTheChoiceRestartsTheRoa
     EXPECT_FALSE(PanelShows());
     EXPECT_EQ(Profile::preliminaryLanguage, "en");
     EXPECT_EQ(Loading()->preselectedLanguage, "en");
+    Profile::FinishSaving();  // the file is written on the save's worker
     const Profile::ReadResult saved = Profile::ReadSaveBytes(engine::Files::ReadAll(Profile::SAVE_FILE).value_or(std::vector<uint8_t>{}));
     ASSERT_TRUE(saved.contents.has_value()) << "the choice is saved";
     EXPECT_EQ(saved.contents->language, "en");

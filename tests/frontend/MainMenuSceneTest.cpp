@@ -189,6 +189,7 @@ TEST_F(MainMenuSceneTest, DecliningToContinueStaysOnTheSlots) {
 TEST_F(MainMenuSceneTest, ErasingAsksFirstAndClearsOnlyThatSlotUntilTheNextSave) {
     PlayedBefore({0, 1, 2});
     GameProfile()->Save(true);
+    Profile::FinishSaving();  // the file is written on the save's worker
     const std::vector<uint8_t> saved = engine::Files::ReadAll(Profile::SAVE_FILE).value_or(std::vector<uint8_t>{});
     ASSERT_FALSE(saved.empty());
     OpenSlotPanel();
@@ -213,6 +214,7 @@ TEST_F(MainMenuSceneTest, ErasingAsksFirstAndClearsOnlyThatSlotUntilTheNextSave)
     EXPECT_FALSE(host->Find(std::string(kSlots) + "Erase1")->IsActiveSelf());
     EXPECT_TRUE(host->Find(std::string(kSlots) + "Erase2")->IsActiveSelf());
     EXPECT_EQ(Text(std::string(kSlots) + "Slot1/Summary"), "Start a new game");
+    Profile::FinishSaving();
     EXPECT_EQ(engine::Files::ReadAll(Profile::SAVE_FILE).value_or(std::vector<uint8_t>{}), saved)
         << "the erasure reaches the file with the next save only";
 }
@@ -355,9 +357,11 @@ TEST_F(MainMenuSceneTest, SettingsAndCreditsOpenFromTheMenuAndClosingSaves) {
     ASSERT_TRUE(Within(2.0f, [&] { return credits->isOpen; }));
     ScriptedInput::TapAction("Cancel");
     ASSERT_TRUE(Within(2.0f, [&] { return Takes(settings->menu.Get()); }));
+    Profile::FinishSaving();
     EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
     ScriptedInput::TapAction("Cancel");
     ASSERT_TRUE(Within(2.0f, [this] { return MenuTakesInput(); }));
+    Profile::FinishSaving();  // the file is written on the save's worker
     EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
 }
 
@@ -396,6 +400,7 @@ TEST_F(MainMenuSceneTest, QuitSavesAndEndsTheGame) {
     OpenMainMenu();
     ASSERT_TRUE(Click(std::string(kColumn) + "Quit"));
     EXPECT_TRUE(engine::Platform::QuitRequested());
+    Profile::FinishSaving();
     EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
 }
 
