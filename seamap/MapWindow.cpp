@@ -530,8 +530,9 @@ void MapWindow::MovementControls() {
 void MapWindow::VisitLogic() {
     if (sailing.loading || sailing.towing) return;
     const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    // Inside an island, or the pointer on one (its hover may still be waiting for its delay).
+    if (selection.activeMapPoints.empty() && selection.currentAnticipatedIslandSelectionWithMouse == -1) return;
     const int32_t current = selection.CurrentSelection(GamepadActive(), MouseActive(), now);
-    if (selection.activeMapPoints.empty() && current == -1) return;
     std::vector<Vector2> positions;
     if (GameMap* map = Map()) {
         positions.reserve(map->islands.size());
