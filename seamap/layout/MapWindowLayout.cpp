@@ -308,8 +308,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
 
     RectTransform* panel = RectTransform::Create("Panel", root->GetGameObject());
     panel->StretchToParent();
+    // No backdrop of its own: the camera clears to deep water around the map.
     window->mapWindow = panel;
-    Picture(panel->GetGameObject(), "", false)->SetColor(Color::FromBytes(0x1f, 0x5f, 0x8b));
 
     RectTransform* map = MapPiece("Map", panel->GetGameObject(), {kCell, kCell}, {0.f, 0.f});
     window->mapDisplay = map;
@@ -370,7 +370,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
                                           TranslationHandler::Translate("map_visit_island"), nullptr);
     RectTransform* visitRect = visit->GetGameObject()->GetComponent<RectTransform>();
     visitRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    visitRect->SetPivot({0.5f, 0.f});
+    // Hangs from its top edge under the island's icon.
+    visitRect->SetPivot({0.5f, 1.f});
     visit->OnClick().AddListener([window] { window->ConfirmVisit(); });
     window->visitButton = visit;
 
