@@ -10,6 +10,7 @@
 #include "frontend/SettingsShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "seamap/SailingShowcase.h"
 #include "seamap/layout/NavigationSceneLayout.h"
@@ -49,6 +50,7 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    MusicGamesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
