@@ -36,6 +36,7 @@
 #include "core/GameSkills.h"
 #include "seamap/FogOfWar.h"
 #include "seamap/IslandDescriptor.h"
+#include "seamap/MapQuickNavMenu.h"
 #include "seamap/display/MapIcon.h"
 #include "seamap/display/ObjectFollower.h"
 #include "seamap/display/ObjectivePointer.h"
@@ -258,8 +259,9 @@ void MapWindow::Show(bool _hideEnabled, bool instant, bool, int32_t selectedCara
             rect->SetAsFirstSibling();
             rect->SetLocalScale({3.f, 3.f, 1.f});
             rect->SetAnchoredPosition({0.f, 0.f});
-            // At its scale of 3 it covers the whole map.
-            if (map) rect->SetSizeDelta({static_cast<float>(map->GetMapW()) / 3.f, static_cast<float>(map->GetMapH()) / 3.f});
+            // Centred on the map's corner at three times the map's size, it lies under the whole
+            // map and the water around it, so the pointer always finds the map there.
+            if (map) rect->SetSizeDelta({static_cast<float>(map->GetMapW()), static_cast<float>(map->GetMapH())});
         }
     }
 
@@ -1045,7 +1047,10 @@ void MapWindow::DisableIslandInfo() {
 }
 
 void MapWindow::ShowQuickNavMenu() {
-    // The quick navigation list opens here once it is built.
+    if (!mapNavMenu) return;
+    if (quickNavButton) quickNavButton->SetActive(false);
+    const Vector2 centre = selectedCaravan ? selectedCaravan->mapPosition : ShipPosition();
+    mapNavMenu->Show(this, quickNavButton, centre);
 }
 
 void MapWindow::FocusMap(int32_t islandId) {
@@ -1061,6 +1066,7 @@ void MapWindow::MarkIsland(int32_t islandId) {
 }
 
 void MapWindow::FocusIslandWithGamepad(int32_t islandId) {
+    caravanSelectedIslandIndex = islandId;
     selection.lastSelectionTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
     MarkIsland(islandId);
     FocusMap(islandId);
@@ -1074,8 +1080,9 @@ void MapWindow::DrawRouteTowards(int32_t islandId) {
     DrawRouteTowards(IslandRoutePoint(islandId));
 }
 
-void MapWindow::SetCaravanActiveIsland(int32_t) {
-    // Picks the caravan route editor's next stop; comes with the route editor.
+void MapWindow::SetCaravanActiveIsland(int32_t islandId) {
+    // The caravan route editor takes its next stop from here once it is built.
+    caravanSelectedIslandIndex = islandId;
 }
 
 // ---------------------------------------------------------------- caravans

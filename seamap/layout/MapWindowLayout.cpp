@@ -284,7 +284,7 @@ void MapWindowLayout::RegisterTemplates() {
     engine::Prefab::Register("seamap/bank_debt", [](engine::Transform* p) { return Marker(p, "BankDebt", "seamap/bank_debt", {28.f, 28.f}, {-1.f, 0.f}); });
     engine::Prefab::Register("seamap/pointer", Pointer);
     engine::Prefab::Register("seamap/click_helper", [](engine::Transform* p) {
-        RectTransform* rect = MapPiece("ClickHelper", p, {kCell, kCell}, {0.f, 0.f});
+        RectTransform* rect = MapPiece("ClickHelper", p, {kCell, kCell}, {0.5f, 0.5f});
         rect->GetGameObject()->SetTag(MapWindow::MAP_PART_TAG);
         Picture(rect->GetGameObject(), "", true)->SetColor(Color::Clear());
         return rect->GetGameObject();
@@ -427,7 +427,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
     view->SetOffsetMax({-14.f, -72.f});
     view->GetGameObject()->AddComponent<engine::RectMask>();
     RectTransform* content = RectTransform::Create("Content", view->GetGameObject());
-    content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    // As tall as the view plus its size delta, which grows with the entries.
+    content->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     content->SetPivot({0.f, 1.f});
     content->SetOffsetMin({0.f, 0.f});
     content->SetOffsetMax({0.f, 0.f});

@@ -259,13 +259,19 @@ TEST_F(LargeSeaTest, FarWaterIsReachableAndNothingBeyondTheEdge) {
     EXPECT_TRUE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
     EXPECT_LT(engine::Vector2::Distance(window->sailing.moveTowards, far), 2.f);
 
-    // Along the map's very edge, where the ship may not go, a click plots nothing.
+    // Beyond the map's edge, and along its very edge where the ship may not go, a click plots
+    // nothing.
     window->FocusMap({0.f, 400.f}, true, true, 0.f, 1.f);
     host.Step(2);
+    ClickMap({-300.f, 400.f});
+    EXPECT_FALSE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(window->playerPathRenderer->GetGameObject()->IsActiveSelf());
+    ClickMap({300.f, 400.f});
+    EXPECT_TRUE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf()) << "near the edge, inside";
     ClickMap({12.f, 400.f});
     EXPECT_FALSE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(window->playerPathRenderer->GetGameObject()->IsActiveSelf());
-    EXPECT_LT(engine::Vector2::Distance(window->sailing.moveTowards, far), 2.f) << "the old target stands";
+    EXPECT_LT(engine::Vector2::Distance(window->sailing.moveTowards, {300.f, 400.f}), 2.f) << "the last good target stands";
 }
 
 }  // namespace
