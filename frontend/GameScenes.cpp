@@ -18,6 +18,8 @@
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ShipPanelShowcase.h"
+#include "trade/ShipShopShowcase.h"
+#include "trade/TradePostExchangeShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "world/WorldServices.h"
@@ -54,7 +56,9 @@ void GameScenes::RegisterAll() {
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
+    TradePostExchangeShowcase::Register();
     ShipPanelShowcase::Register();
+    ShipShopShowcase::Register();
     FogShowcase::Register();
     SailingShowcase::Register();
     SafeAreaShowcase::Register();
