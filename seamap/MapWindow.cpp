@@ -504,7 +504,14 @@ void MapWindow::MovementControls() {
         if (engine::Input::GetButtonDown(PlayerInputAxes::GetConfirmButtonName())) {
             const int32_t padIsland = selection.currentAnticipatedIslandSelectionWithGamepad;
             if (activeSelection == -1 && GamepadActive() && padIsland != -1) {
-                OnIslandClick(padIsland);
+                // A second press on the island whose route is drawn sets sail: the pad's way
+                // to the confirm pin.
+                const bool routeOffered = ConfirmMovementButton && ConfirmMovementButton->GetGameObject()->IsActiveSelf();
+                if (routeOffered && lastClickedIsland == padIsland) {
+                    OnConfirmMovement();
+                } else {
+                    OnIslandClick(padIsland);
+                }
             } else if (activeSelection != -1 && !sailing.towing) {
                 ConfirmVisit();
             }

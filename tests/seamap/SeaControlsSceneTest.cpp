@@ -11,6 +11,7 @@
 #include "seamap/FogOfWar.h"
 #include "seamap/Revealer.h"
 #include "tests/seamap/SeaSceneFixture.h"
+#include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
 #include "ui/MenuManager.h"
 #include "ui/NewWeekDisplay.h"
@@ -82,6 +83,11 @@ TEST_F(SeaControlsTest, ThePadPicksTheIslandNearTheCentreAndConfirmPlotsARouteTo
     EXPECT_EQ(window->lastClickedIsland, target);
     EXPECT_TRUE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(window->sailing.moveTowards, window->IslandRoutePoint(target));
+    EXPECT_FALSE(window->sailing.isMovingTo);
+    // Confirm again on the same island: the ship sets sail.
+    engine::ScriptedInput::TapAction("Confirm");
+    host.Step(1);
+    EXPECT_TRUE(window->sailing.isMovingTo);
 }
 
 TEST_F(SeaControlsTest, XTowsWhileTheTowIsOfferedAndControlHidesTheVisitButton) {
@@ -157,6 +163,48 @@ TEST_F(SeaControlsTest, ASpyglassWidensTheShipsSight) {
     LoadSea(5);
     EXPECT_EQ(window->shipImage->GetComponent<Revealer>()->sight, plain * 3 / 2);
     EXPECT_TRUE(window->canSeeIslandInfo(static_cast<int32_t>(Map().islands.size()) - 2));
+}
+
+}  // namespace
+}  // namespace velmora::testing
+
+namespace velmora::testing {
+namespace {
+
+// What the price table and the fleet list ask of the window.
+TEST_F(SeaControlsTest, TheWindowFocusesMarksAndPlotsForThePriceTableAndOpensForACaravan) {
+    MakeSession(8);
+    LoadSea(70);
+    PriceComparer::MapWindowLink& link = *window;
+    const int32_t target = session->islandId == 0 ? 1 : 0;
+    auto* icon = dynamic_cast<engine::RectTransform*>(window->getIslandWithid(target)->GetTransform());
+    const engine::Vector2 centre = icon->AnchoredPosition() + engine::Vector2{icon->SizeDelta().x / 2.f, -icon->SizeDelta().y / 2.f};
+
+    link.FocusMap(target);
+    EXPECT_EQ(window->camera.rawFocusPos, icon->AnchoredPosition());
+    link.MarkIsland(target);
+    EXPECT_TRUE(window->targetCross->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(dynamic_cast<engine::RectTransform*>(window->targetCross->GetTransform())->AnchoredPosition(), centre);
+    link.DrawRouteTowards(target);
+    EXPECT_TRUE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(window->sailing.moveTowards, window->IslandRoutePoint(target));
+    EXPECT_EQ(link.GetMapMode(), 0);
+    EXPECT_FALSE(link.HasSelectedCaravan());
+
+    // Without fuel no route is plotted for it.
+    window->ConfirmMovementButton->GetGameObject()->SetActive(false);
+    Ship().currentFuel = 0.f;
+    link.DrawRouteTowards(target);
+    EXPECT_FALSE(window->ConfirmMovementButton->GetGameObject()->IsActiveSelf());
+
+    // Opened over the island scene for a caravan: no ship, no pointers, caravan mode.
+    ShipData caravan = Ship();
+    window->Show(true, true, false, 0, &caravan);
+    EXPECT_TRUE(link.CaravanOfficeModeHideEnabled());
+    EXPECT_TRUE(link.HasSelectedCaravan());
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
+    EXPECT_FALSE(window->shipImage->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(window->shipPointerHolder->ChildCount(), 0);
 }
 
 }  // namespace
