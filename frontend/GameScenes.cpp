@@ -11,6 +11,7 @@
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
 #include "island/MusicGamesShowcase.h"
+#include "island/WorkSitesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "seamap/SailingShowcase.h"
 #include "seamap/layout/NavigationSceneLayout.h"
@@ -53,6 +54,7 @@ void GameScenes::RegisterAll() {
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
     MusicGamesShowcase::Register();
+    WorkSitesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();

@@ -66,7 +66,8 @@ engine::Vector3 EffectDirector::EffectPoint(engine::GameObject* object, float ra
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return world;
     engine::Vector2 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y, 0.f};
+    // The camera counts screen rows from the top, the interface from the bottom.
+    return {screen.x, static_cast<float>(camera->ViewportSize().height) - screen.y, 0.f};
 }
 
 // ---- hints ----
