@@ -4,11 +4,16 @@
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "engine/render/RenderShowcase.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiShowcase.h"
 #include "frontend/EndScreenShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
 #include "frontend/SettingsShowcase.h"
+#include "frontend/layout/IslandScreensLayout.h"
+#include "island/IslandVisitShowcase.h"
 #include "island/IslandWalkersShowcase.h"
+#include "island/LocalMapScene.h"
+#include "island/layout/IslandSceneLayout.h"
 #include "island/MansionShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "trade/ContainerShowcase.h"
@@ -34,6 +39,9 @@ void GameScenes::RegisterAll() {
     // The sea: "NavigationScene".
 
     // Islands: "MapScene".
+    engine::SceneManager::RegisterScene(IslandSceneLayout::SCENE_NAME, [] {
+        if (LocalMapScene* island = IslandSceneLayout::Build()) IslandScreensLayout::Add(*island);
+    });
 
     // The octopus encounter: "EventScene".
 
@@ -46,6 +54,7 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    IslandVisitShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();

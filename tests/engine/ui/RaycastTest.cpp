@@ -136,3 +136,16 @@ TEST_F(RaycastTest, HitObjectCarriesItsTag) {
     ASSERT_EQ(Top({600, 600}), window->GetGameObject());
     EXPECT_FALSE(Top({600, 600})->CompareTag("map_part"));
 }
+
+// A badge scaled to nothing (hidden until it has a number) must not catch the pointer anywhere.
+TEST_F(RaycastTest, AnElementScaledToNothingCatchesNoPointer) {
+    Canvas* canvas = Canvas::CreateRoot("Canvas", 0);
+    auto* floor = uitest::Panel("Floor", canvas->GetGameObject(), {0, 0}, {800, 800});
+    auto* badge = uitest::Panel("Badge", canvas->GetGameObject(), {100, 100}, {40, 40});
+    EXPECT_EQ(Top({120, 120}), badge->GetGameObject());
+    badge->GetTransform()->SetLocalScale({0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(Top({120, 120}), floor->GetGameObject());
+    EXPECT_EQ(Top({600, 600}), floor->GetGameObject());
+    badge->GetTransform()->SetLocalScale({1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(Top({120, 120}), floor->GetGameObject());
+}
