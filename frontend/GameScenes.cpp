@@ -15,7 +15,10 @@
 #include "island/LocalMapScene.h"
 #include "island/layout/IslandSceneLayout.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
@@ -37,6 +40,7 @@ void GameScenes::RegisterAll() {
     // Front end: "LoadingScene", "MainMenuScene".
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
     engine::SceneManager::RegisterScene(IslandSceneLayout::SCENE_NAME, [] {
@@ -55,11 +59,13 @@ void GameScenes::RegisterAll() {
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
     IslandVisitShowcase::Register();
+    MusicGamesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
     ShipPanelShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();

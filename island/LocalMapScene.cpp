@@ -384,7 +384,7 @@ bool LocalMapScene::RefuelWithAutocharger(bool notify) {
     const std::optional<AutochargerRefuel::Charge> charge = AutochargerRefuel::For(price, ship->getFuelNeeded(), gold);
     if (!charge) return false;
     ship->AddFuel(static_cast<float>(charge->units), false);
-    PlayRefuelEffect(sourceKey);
+    PlayRefuelEffect(sourceKey, AUTOCHARGER_ICONS);
     session->resources.ChangeMoneyBy(-charge->cost);
     if (notify) Toast(UiText::Format(T("refueled_your_ship"), {std::to_string(charge->cost)}), true);
     return true;
@@ -630,12 +630,12 @@ void NotInThisScene(const char* operation) {
 std::optional<engine::Vector3> LocalMapScene::BuildingPosition(int32_t islandTileIndex) const {
     engine::GameObject* building = islandRenderer ? islandRenderer->DrawnBuilding(islandTileIndex) : nullptr;
     if (!building) return std::nullopt;
-    return building->GetTransform()->Position();
+    return EffectDirector::EffectPoint(building, 0.0f);
 }
 
 std::optional<engine::Vector3> LocalMapScene::DockedShipPosition() const {
     if (!dockingShip) return std::nullopt;
-    return dockingShip->GetTransform()->Position();
+    return EffectDirector::EffectPoint(dockingShip->GetGameObject(), 0.0f);
 }
 
 bool LocalMapScene::HasSceneFlag(const std::string& flag) const {
@@ -660,6 +660,25 @@ engine::Routine LocalMapScene::SendWorkersOneByOne(WaypointList path, int32_t co
         if (path.empty() || !path.front() || !crewRenderer) co_return;
         // Nothing to do at the end: each sailor goes back to the pool when they arrive.
         crewRenderer->CreateHuman(path, path.front()->Position(), std::nullopt, nullptr);
+    }
+}
+
+void LocalMapScene::SendWalkersToShip(int32_t islandTileIndex, int32_t count) {
+    engine::GameObject* building = islandRenderer ? islandRenderer->DrawnBuilding(islandTileIndex) : nullptr;
+    auto* docked = dockingShip ? dockingShip->GetComponent<DockedShip>() : nullptr;
+    if (!building || !docked || !docked->exitPath || !crewRenderer || !islandRenderer->waypointConnector) return;
+    std::optional<WaypointList> path =
+        islandRenderer->waypointConnector->GetPathTo(building, docked->exitPath->GetGameObject(), false, "");
+    if (!path || path->empty() || !path->front()) return;
+    StartRoutine(SendWalkersOneByOne(*path, count));
+}
+
+engine::Routine LocalMapScene::SendWalkersOneByOne(WaypointList path, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (i > 0) co_await engine::WaitForSeconds{WALKER_INTERVAL};
+        if (path.empty() || !path.front() || !crewRenderer) co_return;
+        // The new hands board and go back to the pool at the ship.
+        crewRenderer->CreateCustomer(path, path.front()->Position(), nullptr);
     }
 }
 
@@ -762,13 +781,13 @@ void LocalMapScene::WidenRightScrollBorder(float units) {
     if (sceneControls) sceneControls->rightBorder += units;
 }
 
-void LocalMapScene::PlayRefuelEffect(const std::string& buildingKey) {
+void LocalMapScene::PlayRefuelEffect(const std::string& buildingKey, int32_t iconCount) {
     EffectSounds::Play("chargeUpSound", 0.95f, 1.05f, 0.25f);
     EffectDirector* director = EffectDirector::activeDirector;
     engine::GameObject* source = islandRenderer ? islandRenderer->getTileWithType(buildingKey) : nullptr;
     if (!director || !source || !director->uiFuelPanel) return;
     director->FlyUpObject(director->flyingFuel, "chargeUpParticleCollisionSound", 1.0f, source,
-                          director->uiFuelPanel->GetGameObject(), 3, 1.0f);
+                          director->uiFuelPanel->GetGameObject(), iconCount, 1.0f);
 }
 
 void LocalMapScene::PlaySound(const std::string& sound) {

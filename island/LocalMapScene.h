@@ -69,6 +69,8 @@ public:
     static constexpr const char* CAPTAIN_MANSION_LAYER = "SpriteUI";
     // Sailors sent to a building leave the ship this far apart.
     static constexpr float WORKER_INTERVAL = 0.2f;
+    // The autocharger's top-up shows this many fuel icons.
+    static constexpr int32_t AUTOCHARGER_ICONS = 3;
     static constexpr const char* BATTERY_KEY = "res_battery";
     static constexpr int32_t BATTERY_LOAD = 10;
     static constexpr float BATTERY_INTERVAL = 0.25f;
@@ -106,6 +108,7 @@ public:
     void GatherResources(int32_t islandTileIndex, int32_t shipIndex, const std::string& resource, int32_t trips,
                          int32_t minPerTrip, int32_t maxPerTrip, ShipData::ModuleUseResponse toolUse) override;
     void SendWorkers(const std::string& buildingKey, int32_t count) override;
+    void SendWalkersToShip(int32_t islandTileIndex, int32_t count) override;
     void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) override;
     void OnQuestOverProcessor(const std::string& specialIndex) override;
     void OpenShipStore(int32_t shopTileId) override;
@@ -133,7 +136,7 @@ public:
     void OpenStorage(ResourceContainer& storage, int32_t mode) override;
     void OpenIslandManagement() override;
     void WidenRightScrollBorder(float units) override;
-    void PlayRefuelEffect(const std::string& buildingKey) override;
+    void PlayRefuelEffect(const std::string& buildingKey, int32_t iconCount) override;
     void StartSpellPlay(NOTE_SEQUENCE_TYPE tune, Util::VoidCallback onPlayed) override;
     void ShowNoteSheet(const NoteSheet& sheet) override;
     void LoadBatteries() override;
@@ -216,6 +219,7 @@ private:
 
     engine::SpritePtr ItemPicture(const std::string& pictureKey) const;
     engine::Routine SendWorkersOneByOne(WaypointList path, int32_t count);
+    engine::Routine SendWalkersOneByOne(WaypointList path, int32_t count);
     engine::Routine FlyCoinsLater(int32_t count, float delaySeconds);
     engine::Routine FlyBatteries(engine::Handle<engine::GameObject> hands);
     void SetShipPanelButtons(bool on);

@@ -615,17 +615,6 @@ def ship_parts():
 
 
 def interface():
-    s = Svg(64, 64, "", "The fast-forward button: two arrows.")
-    s.add(rect(2, 2, 60, 60, WOOD_L, 2, 10))
-    s.add(poly([(14, 18), (32, 32), (14, 46)], LIGHT, 2))
-    s.add(poly([(32, 18), (50, 32), (32, 46)], LIGHT, 2))
-    s.save("btn_fast_forward")
-    s = Svg(64, 64, "", "The quick-navigation button: a list of buildings.")
-    s.add(rect(2, 2, 60, 60, WOOD_L, 2, 10))
-    for k in range(3):
-        s.add(rect(14, 15 + 12 * k, 8, 8, LIGHT, 1.5))
-        s.add(rect(26, 16 + 12 * k, 24, 6, LIGHT, 1.5))
-    s.save("btn_quick_nav")
     s = Svg(48, 48, "0.3 0.9", "The tutorial's pointing hand.")
     s.add(path("M18 44 L8 26 Q6 20 12 20 L18 28 V6 Q18 2 22 2 Q26 2 26 6 V22 H40 Q44 22 44 28 L40 44 Z", LIGHT))
     s.save("nav_hand")
@@ -636,12 +625,6 @@ def interface():
 
 
 def items():
-    s = Svg(96, 96, "", "A duduk, the reed flute of the story.")
-    s.add(path("M22 80 L70 18 L78 24 L30 86 Z", WOOD))
-    s.add(rect(66, 10, 16, 12, WOOD_L, 2, 3))
-    for k in range(5):
-        s.add(circle(40 + 6 * k, 60 - 8 * k, 2.5, INK, 1))
-    s.save("../items/duduk")
     for k, tint in enumerate((PARCH, lite(PARCH, 0.2), mix(PARCH, GOOD, 0.15))):
         s = Svg(96, 96, "", "An old scroll of notes (%s)." % "abc"[k])
         s.add(rect(20, 18, 56, 60, tint, 2, 4))

@@ -160,10 +160,6 @@ Vector2 RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
 }
 
 bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
-    // Scaled flat (a badge shrunk to nothing), the rectangle covers no point of the screen; the
-    // inverse transform would fold every point onto its pivot instead.
-    const Vector3 scale = LossyScale();
-    if (scale.x == 0.0f || scale.y == 0.0f) return false;
     return Rect().Contains(ScreenPointToLocal(screenPoint));
 }
 

@@ -127,7 +127,7 @@ int32_t IslandBiome() {
 }
 
 void FillItemPictures(ItemGainedMenu& items) {
-    items.dudukSprite = engine::SpriteRegistry::Get("items/duduk");
+    items.dudukSprite = engine::SpriteRegistry::Get("music/duduk");
     items.eggSprite = engine::SpriteRegistry::Get("icons/resources/res_golden_egg");
     items.scrollASprite = engine::SpriteRegistry::Get("items/scroll_a");
     items.scrollBSprite = engine::SpriteRegistry::Get("items/scroll_b");
@@ -224,8 +224,8 @@ LocalMapScene* IslandSceneLayout::Build() {
     plateDisplay->title = HudStyle::Text(plate->GetGameObject(), "Title", {0, 0}, {420, 52}, 26, true);
     plateDisplay->title->SetAlignment(engine::UiAlignment::MiddleCenter);
 
-    engine::Button* fastForward = IconButton("FastForward", ui, {1, 0}, {1, 0}, {-24, 110}, "island/btn_fast_forward");
-    engine::Button* quickNav = IconButton("QuickNav", ui, {0, 0}, {0, 0}, {24, 24}, "island/btn_quick_nav");
+    engine::Button* fastForward = IconButton("FastForward", ui, {1, 0}, {1, 0}, {-24, 110}, "seamap/btn_fast_forward");
+    engine::Button* quickNav = IconButton("QuickNav", ui, {0, 0}, {0, 0}, {24, 24}, "seamap/btn_quick_nav");
 
     engine::RectTransform* marker = Anchored("NavHelper", ui, {0, 0}, {0.3f, 0.9f}, {0, 0}, {48, 48});
     auto* markerImage = marker->GetGameObject()->AddComponent<engine::Image>();

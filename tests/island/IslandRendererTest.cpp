@@ -203,3 +203,26 @@ INSTANTIATE_TEST_SUITE_P(EveryType, GeneratedIslandTest,
 
 }  // namespace
 }  // namespace islandscenetest
+
+namespace islandscenetest {
+namespace {
+
+// Effects fly on the interface canvas, which counts up from the bottom of the screen: a
+// building's effect point is where the screen shows it, not mirrored top for bottom.
+TEST_F(IslandSceneTest, ABuildingsEffectPointIsWhereTheScreenShowsIt) {
+    AddIsland(Type::City, Owner::ByAiNonPurchasable, {"velmora_tradepost", "velmora_watertower"});
+    Load(false);
+    engine::GameObject* tower = Renderer()->DrawnBuilding(1);
+    const engine::Vector2 screen = Camera()->WorldToScreenPoint(tower->GetTransform()->Position());
+    const std::optional<engine::Vector3> point = scene->BuildingPosition(1);
+    ASSERT_TRUE(point.has_value());
+    EXPECT_FLOAT_EQ(point->x, screen.x);
+    EXPECT_FLOAT_EQ(point->y, engine::Canvas::ScreenSize().y - screen.y);
+    // The island stands in the lower half of the view, so its point is in the lower half too.
+    EXPECT_LT(point->y, engine::Canvas::ScreenSize().y * 0.5f);
+    EXPECT_FALSE(scene->BuildingPosition(5).has_value());
+    ASSERT_TRUE(scene->DockedShipPosition().has_value());
+}
+
+}  // namespace
+}  // namespace islandscenetest

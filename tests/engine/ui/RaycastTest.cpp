@@ -137,15 +137,15 @@ TEST_F(RaycastTest, HitObjectCarriesItsTag) {
     EXPECT_FALSE(Top({600, 600})->CompareTag("map_part"));
 }
 
-// A badge scaled to nothing (hidden until it has a number) must not catch the pointer anywhere.
-TEST_F(RaycastTest, AnElementScaledToNothingCatchesNoPointer) {
-    Canvas* canvas = Canvas::CreateRoot("Canvas", 0);
-    auto* floor = uitest::Panel("Floor", canvas->GetGameObject(), {0, 0}, {800, 800});
-    auto* badge = uitest::Panel("Badge", canvas->GetGameObject(), {100, 100}, {40, 40});
-    EXPECT_EQ(Top({120, 120}), badge->GetGameObject());
-    badge->GetTransform()->SetLocalScale({0.0f, 0.0f, 0.0f});
-    EXPECT_EQ(Top({120, 120}), floor->GetGameObject());
-    EXPECT_EQ(Top({600, 600}), floor->GetGameObject());
-    badge->GetTransform()->SetLocalScale({1.0f, 0.0f, 1.0f});
-    EXPECT_EQ(Top({120, 120}), floor->GetGameObject());
+TEST_F(RaycastTest, AGraphicScaledToNothingTakesNoPointer) {
+    Canvas* back = Canvas::CreateRoot("Back", 0);
+    Canvas* front = Canvas::CreateRoot("Front", 5);
+    auto* low = uitest::Panel("Low", back->GetGameObject(), {0, 0}, {400, 400});
+    auto* badge = uitest::Panel("Badge", front->GetGameObject(), {300, 300}, {34, 34});
+    badge->GetTransform()->SetLocalScale({0.f, 0.f, 0.f});
+    // Far from the badge and on its very centre, the pointer reaches what lies below.
+    EXPECT_EQ(Top({20, 20}), low->GetGameObject());
+    EXPECT_EQ(Top({317, 317}), low->GetGameObject());
+    badge->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    EXPECT_EQ(Top({317, 317}), badge->GetGameObject());
 }
