@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameSession.h"
+#include "core/Profile.h"
 #include "core/SessionWorld.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
@@ -35,6 +36,7 @@ GameSession& Session() {
     session->resources.ChangeMoneyBy(1250);
     if (ShipData* ship = session->getPlayerShip()) {
         ship->docked = true;
+        ship->currentFuel = ship->maxFuel * 0.6f;
         ship->mainShipContainer.Add("res_wood", 12, 30);
     }
     return *session;
@@ -44,6 +46,9 @@ GameSession& Session() {
 
 void IslandVisitShowcase::Register() {
     engine::SceneManager::RegisterScene(kSceneName, [] {
+        // The profile loads its slots first, so its choice of slot cannot replace this game.
+        IslandSceneLayout::EnsureCatalogue();
+        Profile::getInstance();
         GameSession* session = &Session();
         ActiveSession::Set(session);
         UiSession::source = [session] { return session; };
