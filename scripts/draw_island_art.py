@@ -546,14 +546,15 @@ def skies():
     zones = {"default": ("#9fd8e8", "#d9f2f5"), "giants": ("#2f3752", "#5a6180"), "red": ("#4899ac", "#e0a093"),
              "yellow": ("#dfa093", "#fbefc1"), "lightblue": ("#809ea2", "#e5e3bf")}
     for name, (top, low) in zones.items():
-        s = Svg(960, 420, "0.5 0.5", "The sky behind the island (%s), following the camera." % name)
-        s.add('<rect x="0" y="0" width="960" height="420" fill="%s"/>' % top)
-        s.add('<rect x="0" y="180" width="960" height="240" fill="%s" opacity="0.55"/>' % low)
-        s.add('<rect x="0" y="260" width="960" height="160" fill="%s" opacity="0.55"/>' % low)
+        # Only the lower sky is drawn: above it the camera's clear colour is the sky (set to the
+        # same colour per zone), which spares filling the whole screen twice.
+        s = Svg(960, 260, "0.5 0.8077", "The lower sky behind the island (%s), following the camera." % name)
+        s.add('<rect x="0" y="20" width="960" height="240" fill="%s" opacity="0.55"/>' % low)
+        s.add('<rect x="0" y="100" width="960" height="160" fill="%s" opacity="0.55"/>' % low)
         if name == "giants":
-            s.add('<circle cx="760" cy="90" r="34" fill="%s" opacity="0.7"/>' % "#c7cbe0")
+            s.add('<circle cx="760" cy="44" r="34" fill="%s" opacity="0.7"/>' % "#c7cbe0")
         else:
-            s.add('<circle cx="760" cy="96" r="40" fill="%s" opacity="0.85"/>' % LIGHT)
+            s.add('<circle cx="760" cy="44" r="40" fill="%s" opacity="0.85"/>' % LIGHT)
         s.save("sky_" + name)
 
 
