@@ -266,13 +266,14 @@ void BuildingInteractionMenu::Resize(int32_t n) {
     if (menu) menu->RefreshIndicator();
 }
 
-void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int /*index*/) {
+void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int index) {
     if (!menuContainer) return;
     const bool text = optionData.blankText;
     const bool slider = !text && optionData.resourceSlider;
     const engine::Prefab& prefab = text ? textRowTemplate : slider ? sliderRowTemplate : buttonRowTemplate;
     engine::GameObject* row = VelmoraPoolManager::Create(prefab, menuContainer->GetTransform()->Position(), 0.f);
     if (!row) return;
+    VelmoraPoolManager::NameByPlace(*row, std::to_string(index));
     row->GetTransform()->SetParent(menuContainer->GetTransform(), false);
     row->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     row->SetActive(true);

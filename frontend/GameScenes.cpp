@@ -16,6 +16,7 @@
 #include "island/layout/IslandSceneLayout.h"
 #include "island/MansionShowcase.h"
 #include "island/MusicGamesShowcase.h"
+#include "island/WorkSitesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "seamap/SailingShowcase.h"
 #include "seamap/layout/NavigationSceneLayout.h"
@@ -23,6 +24,8 @@
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ShipPanelShowcase.h"
+#include "trade/ShipShopShowcase.h"
+#include "trade/TradePostExchangeShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "world/WorldServices.h"
@@ -60,10 +63,13 @@ void GameScenes::RegisterAll() {
     MansionShowcase::Register();
     IslandVisitShowcase::Register();
     MusicGamesShowcase::Register();
+    WorkSitesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
+    TradePostExchangeShowcase::Register();
     ShipPanelShowcase::Register();
+    ShipShopShowcase::Register();
     FogShowcase::Register();
     SailingShowcase::Register();
     SafeAreaShowcase::Register();

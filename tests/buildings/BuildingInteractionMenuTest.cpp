@@ -175,6 +175,10 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Trade", "Open today", T("cancel_interaction")}));
     EXPECT_EQ(panel->header->Text(), "Header");
     EXPECT_EQ(panel->menu->rows.size(), 2u);  // the label is not selectable
+    // Each row has a name of its own, so a path reaches every one of them.
+    std::vector<std::string> names;
+    for (const auto& row : panel->shownRows) names.push_back(row->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"OptionRow_0", "TextRow_1", "OptionRow_2"}));
 
     ASSERT_NE(Button("Trade"), nullptr);
     // Each row shows its icon's picture at twice its size.

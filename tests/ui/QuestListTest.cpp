@@ -97,6 +97,29 @@ TEST_F(QuestListTest, QuestRowsFollowTheSessionWithACloseRowLast) {
     EXPECT_GE(Idle(journal->rowTemplate), 1u);
 }
 
+TEST_F(QuestListTest, EveryRowCanBeReachedByItsOwnPath) {
+    AddQuest(100);
+    AddQuest(200);
+    journal->Show();
+    host->StepSeconds(0.5f);
+    std::string list;
+    for (engine::Transform* t = journal->questListContainer; t; t = t->Parent())
+        list = t->GetGameObject()->Name() + (list.empty() ? "" : "/" + list);
+    engine::UiDriver ui(*host);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(ui.LabelText(list + "/Row_" + std::to_string(i) + "_0"), texts[i]) << i;
+
+    // The second quest is pressed by its path, as a player would, and shows its reward.
+    ASSERT_TRUE(ui.Click(list + "/Row_1_0"));
+    EXPECT_EQ(journal->questInfo->reward->Text(), "200");
+
+    // A pooled row taken again for another tab drops its old place in the name.
+    journal->SetMode(Mode::GameGoals);
+    for (JournalRow* row : journal->Rows()) EXPECT_EQ(row->GetGameObject()->Name(), "Row_" + std::to_string(row->y) + "_0");
+}
+
 TEST_F(QuestListTest, WithNoQuestsOnlyTheCloseRowShowsAndPressingItClosesTheJournal) {
     journal->Show();
     host->StepSeconds(0.5f);

@@ -14,7 +14,6 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTween.h"
@@ -66,9 +65,9 @@ engine::Vector3 EffectDirector::EffectPoint(engine::GameObject* object, float ra
     world.y += raise;
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return world;
-    // The camera counts pixels down from the top; the canvas counts up from the bottom.
     engine::Vector2 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, engine::Canvas::ScreenSize().y - screen.y, 0.f};
+    // The camera counts screen rows from the top, the interface from the bottom.
+    return {screen.x, static_cast<float>(camera->ViewportSize().height) - screen.y, 0.f};
 }
 
 // ---- hints ----

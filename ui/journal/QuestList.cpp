@@ -117,6 +117,8 @@ JournalRow* QuestList::AddRow(const engine::Prefab& prefab, int x, int y, engine
         return nullptr;
     }
     if (questListContainer) rect->SetParent(questListContainer, false);
+    // Row by row, column by column, as the grid menu counts: "Row_2_0", "Cell_1_3".
+    VelmoraPoolManager::NameByPlace(*copy, std::to_string(y) + "_" + std::to_string(x));
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetAnchoredPosition(at);
     rect->SetLocalScale(engine::Vector3::One());
