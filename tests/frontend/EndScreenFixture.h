@@ -103,8 +103,9 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         velmora::UiSounds::Clear();
         host.reset();
-        // The main menu made the game's profile; the next test starts without one.
+        // The main menu made the game's profile; the next test starts without one, nor a main menu.
         velmora::Profile::DestroyInstance();
+        engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
         velmora::ISaveService::SetActive(previousSaves);
     }
 

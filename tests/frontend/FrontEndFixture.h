@@ -81,6 +81,9 @@ protected:
     void TearDown() override {
         host.reset();
         for (const std::string& name : standIns) engine::SceneManager::UnregisterScene(name);
+        // A later test in this process meets only the scenes it registers itself.
+        engine::SceneManager::UnregisterScene(velmora::LoadingScene::SCENE_NAME);
+        engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
         velmora::Profile::FinishSaving();
         velmora::Profile::DestroyInstance();
         velmora::GameServiceWrapper::SetInstance(nullptr);

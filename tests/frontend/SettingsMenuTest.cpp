@@ -106,8 +106,9 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         velmora::UiSounds::Clear();
         host.reset();
-        // The main menu made the game's profile; the next test starts without one.
+        // The main menu made the game's profile; the next test starts without one, nor a main menu.
         Profile::DestroyInstance();
+        engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
     }
 
     // Slides the settings in as the pause menu does and waits until it takes input.
