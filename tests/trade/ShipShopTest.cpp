@@ -31,6 +31,7 @@
 #include "trade/layout/ShipShopLayout.h"
 #include "ui/MenuManager.h"
 #include "ui/ModalMenu.h"
+#include "ui/SingletonPanelManager.h"
 #include "ui/ToastPanel.h"
 #include "ui/UiSession.h"
 #include "ui/UiText.h"
@@ -209,6 +210,13 @@ TEST_F(ShipShopTest, PagingWrapsAndStaysOnASingleShip) {
     EXPECT_EQ(shop->index, 2);
     shop->GoRight();
     EXPECT_EQ(shop->index, 0);
+}
+
+TEST_F(ShipShopTest, TheWiseMensShipOfferFindsTheChoiceAmongTheScenesPanels) {
+    velmora::SingletonPanelManager* registry = velmora::SingletonPanelManager::instance();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(registry->GetPanel<velmora::ShipPurchasedMenu>(), shop->purchasedShipMenu);
+    EXPECT_EQ(registry->GetPanel<velmora::ShipPurchaseMenu>(), shop);
 }
 
 // ---- buying ----

@@ -26,6 +26,7 @@
 #include "trade/layout/ShipPanelLayout.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MultirowMenuButton.h"
+#include "ui/SingletonPanelManager.h"
 #include "ui/layout/HudStyle.h"
 #include "ui/layout/MenuLayouts.h"
 
@@ -119,6 +120,12 @@ GameObject* FleetEntry(engine::Transform* parent) {
     return go;
 }
 
+// Listed with the scene's single panels, so the wise men's ship offer finds the choice window.
+void ListPanel(SingletonPanel* panel) {
+    if (SingletonPanelManager* registry = SingletonPanelManager::instance())
+        registry->singletonPanelList.emplace_back(panel);
+}
+
 // The skills in three columns, each a chain of skills that build on one another where they do.
 const std::vector<std::vector<const char*>>& SkillColumns() {
     static const std::vector<std::vector<const char*>> columns = {
@@ -143,6 +150,7 @@ ShipPurchasedMenu* ShipShopLayout::BuildPurchaseChoice(engine::Canvas* canvas) {
     choice->menuOverlay = overlay;
     choice->menu = menu;
     choice->menuContainer = dynamic_cast<RectTransform*>(menu->GetTransform());
+    ListPanel(choice);
     // Paid only with the choice, so there is no way out but the three answers.
     menu->onCancelButton = nullptr;
     GameObject* window = menu->GetGameObject();
@@ -167,6 +175,7 @@ ShipPurchaseMenu* ShipShopLayout::BuildShipShop(engine::Canvas* canvas) {
     shop->shipMenu = menu;
     shop->purchasedShipMenu = choice;
     shop->canvas = dynamic_cast<RectTransform*>(canvas->GetTransform());
+    ListPanel(shop);
     GameObject* window = menu->GetGameObject();
     HudStyle::Text(window, "Title", {24, -18}, {952, 36}, 28, true)->SetText(T("ship_shop_title"));
     RectTransform* ship = MenuLayouts::MakeCentered("Ship", window, {-230, 30}, {384, 256});
