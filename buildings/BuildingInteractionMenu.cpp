@@ -509,6 +509,7 @@ void BuildingInteractionMenu::CompleteQuestPart(QuestGenerator::Quest* activeQue
         if (!steps) return;
         IslandSceneActions* scene = IslandSceneActions::Active();
         if (scene) FlyQuestToJournal(*scene, steps->GetTargetTileId());
+        if (scene) scene->AnimateQuestStage(*steps);
         if (scene) scene->OnQuestStepProcessor(steps->GetSpecialIndex(), steps->currentStep);
         steps->CompleteStep(*session);
     });
@@ -554,6 +555,8 @@ void BuildingInteractionMenu::CompleteQuest(QuestGenerator::Quest* activeQuest) 
             if (auto* faction = key.empty() ? nullptr : map->factions.GetFaction(key)) factionName = faction->factionName;
         }
         const int32_t ticketReward = activeQuest->ticketReward;
+        // The last step's visitors walk before the quest is gone.
+        if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->AnimateQuestStage(*activeQuest);
         // Pays the rewards and removes the quest; it must not be read after this.
         const auto rep = QuestGenerator::HandIn(*session, *activeQuest);
         activeQuest = nullptr;

@@ -46,6 +46,8 @@ public:
         (void)islandTileIndex;
         (void)count;
     }
+    // The visitors of a passenger quest for the step being completed, before it advances.
+    virtual void AnimateQuestStage(const QuestGenerator::Quest& quest) { (void)quest; }
     // Story scenes of scripted quests: a step done, and the quest over (after the panel closed).
     virtual void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) = 0;
     virtual void OnQuestOverProcessor(const std::string& specialIndex) = 0;

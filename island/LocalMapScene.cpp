@@ -44,6 +44,7 @@
 #include "island/AutochargerRefuel.h"
 #include "island/WaypointFollower.h"
 #include "island/WaypointPathHolder.h"
+#include "island/story/QuestAnimator.h"
 #include "trade/ContainerControls.h"
 #include "trade/ShipInfoMenu.h"
 #include "trade/ShipModuleUpgradeMenu.h"
@@ -173,6 +174,12 @@ void LocalMapScene::Awake() {
     instance = this;
     IslandSceneActions::SetActive(this);
     StorySceneActions::SetActive(this);
+    // A quest taken here sends its visitors off and opens its story.
+    QuestOfferWindow::questStarted = [](const QuestGenerator::Quest& quest) {
+        QuestAnimator::AnimateQuestStart(quest);
+        if (quest.qType == QuestGenerator::QUEST_TYPE::MULTILAYER)
+            QuestAnimator::OnQuestStartProcessor(quest.GetSpecialIndex());
+    };
     LoadingIndicator::Hide();
 
     GameSession* session = Session();
@@ -261,7 +268,10 @@ void LocalMapScene::OnDestroy() {
     if (engine::Time::TimeScale() > 1.0f) engine::Time::SetTimeScale(1.0f);
     IslandSceneActions::ClearActive(this);
     StorySceneActions::ClearActive(this);
-    if (instance == this) instance = nullptr;
+    if (instance == this) {
+        instance = nullptr;
+        QuestOfferWindow::questStarted = nullptr;
+    }
 }
 
 // ---- arrival ----
@@ -682,12 +692,14 @@ engine::Routine LocalMapScene::SendWalkersOneByOne(WaypointList path, int32_t co
     }
 }
 
+void LocalMapScene::AnimateQuestStage(const QuestGenerator::Quest& quest) { QuestAnimator::AnimateQuestStage(quest); }
+
 void LocalMapScene::OnQuestStepProcessor(const std::string& specialIndex, int32_t step) {
-    engine::Log::Info("LocalMapScene.OnQuestStepProcessor - " + specialIndex + " step " + std::to_string(step));
+    QuestAnimator::OnQuestStepProcessor(specialIndex, step);
 }
 
 void LocalMapScene::OnQuestOverProcessor(const std::string& specialIndex) {
-    engine::Log::Info("LocalMapScene.OnQuestOverProcessor - " + specialIndex);
+    QuestAnimator::OnQuestOverProcessor(specialIndex);
 }
 
 void LocalMapScene::OpenShipStore(int32_t) { NotInThisScene("OpenShipStore"); }

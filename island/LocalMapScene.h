@@ -109,6 +109,7 @@ public:
                          int32_t minPerTrip, int32_t maxPerTrip, ShipData::ModuleUseResponse toolUse) override;
     void SendWorkers(const std::string& buildingKey, int32_t count) override;
     void SendWalkersToShip(int32_t islandTileIndex, int32_t count) override;
+    void AnimateQuestStage(const QuestGenerator::Quest& quest) override;
     void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) override;
     void OnQuestOverProcessor(const std::string& specialIndex) override;
     void OpenShipStore(int32_t shopTileId) override;

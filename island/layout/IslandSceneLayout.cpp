@@ -38,6 +38,7 @@
 #include "island/layout/FigureLayout.h"
 #include "island/layout/IslandBackdropLayout.h"
 #include "island/layout/IslandBuildingLayout.h"
+#include "island/layout/StoryLayout.h"
 #include "trade/ContainerControls.h"
 #include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
@@ -272,6 +273,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     controls->shipUpgradeMenu = fitting;
     controls->containerControls = exchange;
     controls->tutorialIntroMenu = engine::SceneManager::FindObjectOfType<IntroDialogMenu>(true);
+    if (controls->tutorialIntroMenu) StoryLayout::AttachPortrait(*controls->tutorialIntroMenu);
     controls->pauseMenu = engine::SceneManager::FindObjectOfType<PauseMenu>(true);
     controls->characterPerkWindow = engine::SceneManager::FindObjectOfType<CharacterInfoMenu>(true);
 
