@@ -140,6 +140,8 @@ struct FluidRenderer::Synth {
         }
         renderTo(frames);
         Silence();
+        // A stopped render is dropped: no need to finish it.
+        if (cancel && *cancel) return out;
         for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
         return out;
     }
@@ -181,11 +183,11 @@ struct FluidRenderer::Synth {
         }
         const int64_t length = std::max<int64_t>(FramesOf(song.LengthSeconds()), 1);
         std::vector<float> stereo = Render(std::move(events), length + FramesOf(kSongTailSeconds), cancel);
-        if (song.reverb > 0.0f) {
+        if (song.reverb > 0.0f && !(cancel && *cancel)) {
             Reverb::Settings room;
             room.wet = song.reverb;
             room.roomSize = song.room;
-            Reverb::Apply(stereo, kSampleRate, room);
+            Reverb::Apply(stereo, kSampleRate, room, cancel);
         }
         return stereo;
     }
