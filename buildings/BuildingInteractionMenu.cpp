@@ -8,6 +8,7 @@
 #include "buildings/IslandSceneActions.h"
 #include "buildings/LimitSliderUI.h"
 #include "buildings/QuestBuildingReferences.h"
+#include "core/AchievementWrapper.h"
 #include "core/GameSession.h"
 #include "core/Profile.h"
 #include "core/ResourceCostHint.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Slider.h"
@@ -31,6 +33,8 @@
 #include "ui/ToastPanel.h"
 #include "ui/animation/GraduallyFillingText.h"
 #include "ui/effects/EffectDirector.h"
+#include "ui/effects/EffectSounds.h"
+#include "ui/hud/BottomActionMenu.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
 #include "world/ProductionTileStruct.h"
@@ -262,13 +266,14 @@ void BuildingInteractionMenu::Resize(int32_t n) {
     if (menu) menu->RefreshIndicator();
 }
 
-void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int /*index*/) {
+void BuildingInteractionMenu::AddOption(const Option& optionData, engine::Vector2 position, int index) {
     if (!menuContainer) return;
     const bool text = optionData.blankText;
     const bool slider = !text && optionData.resourceSlider;
     const engine::Prefab& prefab = text ? textRowTemplate : slider ? sliderRowTemplate : buttonRowTemplate;
     engine::GameObject* row = VelmoraPoolManager::Create(prefab, menuContainer->GetTransform()->Position(), 0.f);
     if (!row) return;
+    VelmoraPoolManager::NameByPlace(*row, std::to_string(index));
     row->GetTransform()->SetParent(menuContainer->GetTransform(), false);
     row->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
     row->SetActive(true);
@@ -419,6 +424,7 @@ void BuildingInteractionMenu::UpgradeBuilding() {
     if (options.tile && ship && Row()) {
         const auto costs = BuildingRequirements::NextUpgradeCost(*options.tile, *session);
         if (ResourceCostHint::CanAfford(costs, session->resources, ship->mainShipContainer)) {
+            EffectSounds::Play("purchaseDoneSound", 1.f, 1.f, 0.15f);
             ResourceCostHint::Purchase(costs, session->resources, ship->mainShipContainer);
             options.tile->Upgrade();
         } else if (ToastPanel* toast = ToastPanel::activeToastPanel()) {
@@ -501,10 +507,35 @@ void BuildingInteractionMenu::CompleteQuestPart(QuestGenerator::Quest* activeQue
         if (!Held(session, activeQuest) || activeQuest->CanComplete(*session) != Status::COMPLETE_CURRENT_STEP) return;
         auto* steps = dynamic_cast<QuestGenerator::MultiLayerQuest*>(activeQuest);
         if (!steps) return;
-        if (IslandSceneActions* scene = IslandSceneActions::Active())
-            scene->OnQuestStepProcessor(steps->GetSpecialIndex(), steps->currentStep);
+        IslandSceneActions* scene = IslandSceneActions::Active();
+        if (scene) FlyQuestToJournal(*scene, steps->GetTargetTileId());
+        if (scene) scene->OnQuestStepProcessor(steps->GetSpecialIndex(), steps->currentStep);
         steps->CompleteStep(*session);
     });
+}
+
+void BuildingInteractionMenu::FlyQuestToJournal(const IslandSceneActions& scene, int32_t targetTileId) {
+    EffectDirector* effects = EffectDirector::activeDirector;
+    BottomActionMenu* bar = BottomActionMenu::activeBar.Get();
+    if (!effects || !bar || !bar->questButton) return;
+    const std::optional<engine::Vector3> from = scene.BuildingPosition(targetTileId);
+    if (!from) return;
+    // The scroll lands a little left of and above the journal button's centre, on its picture.
+    const engine::Vector3 to = bar->questButton->GetGameObject()->GetTransform()->Position() + QUEST_SCROLL_LANDING;
+    effects->TakeQuestEffect(*from, to);
+}
+
+void BuildingInteractionMenu::FlyRewards(int32_t tileId, int32_t ticketReward) {
+    EffectDirector* effects = EffectDirector::activeDirector;
+    const IslandSceneActions* scene = IslandSceneActions::Active();
+    if (!effects || !scene) return;
+    const std::optional<engine::Vector3> from = scene->BuildingPosition(tileId);
+    if (!from) return;
+    if (effects->uiGoldPanel) effects->FlyUpCoins(*from, effects->uiGoldPanel->GetGameObject(), REWARD_COINS, 1.f);
+    const int tickets = std::min(ticketReward, MAX_REWARD_TICKETS);
+    if (effects->uiTicketPanel)
+        effects->FlyUpObject(effects->flyingTicket, "", TICKET_FLY_INTERVAL, *from,
+                             effects->uiTicketPanel->GetGameObject(), tickets, 2.f);
 }
 
 void BuildingInteractionMenu::CompleteQuest(QuestGenerator::Quest* activeQuest) {
@@ -522,9 +553,13 @@ void BuildingInteractionMenu::CompleteQuest(QuestGenerator::Quest* activeQuest) 
             engine::Log::Info("Faction Key?" + key);
             if (auto* faction = key.empty() ? nullptr : map->factions.GetFaction(key)) factionName = faction->factionName;
         }
+        const int32_t ticketReward = activeQuest->ticketReward;
         // Pays the rewards and removes the quest; it must not be read after this.
         const auto rep = QuestGenerator::HandIn(*session, *activeQuest);
         activeQuest = nullptr;
+        AchievementWrapper::Complete(AchievementWrapper::AType::COMPLETED_A_QUEST);
+        EffectSounds::Play("questDone", 1.f, 1.f, 1.f);
+        if (options.tile) FlyRewards(options.tile->tileId, ticketReward);
         if (rep.amount >= 1)
             if (FactionPanel* panel = FactionPanel::activeFactionPanel())
                 panel->Show(Format("reputation_rank", {factionName, T(rep.repLevel.relationshipLevelNameKey.c_str())}),

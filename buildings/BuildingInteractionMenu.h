@@ -10,6 +10,7 @@
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessor.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
@@ -26,6 +27,7 @@ namespace velmora {
 
 class GamepadMultiRowMenu;
 class GraduallyFillingText;
+class IslandSceneActions;
 
 class BuildingInteractionMenu : public engine::Component, public BuildingOptionPanel {
 public:
@@ -37,6 +39,12 @@ public:
     static constexpr float BASE_OPTION_Y = 96.f;
     static constexpr float ROW_HEIGHT = 64.f;
     static constexpr float UPGRADE_HINT_DELAY = 0.3f;
+    // A finished quest's rewards fly from the building: this many coins, and one ticket per
+    // ticket earned up to a handful, spaced out so each can be seen land.
+    static constexpr int REWARD_COINS = 7;
+    static constexpr int32_t MAX_REWARD_TICKETS = 5;
+    static constexpr float TICKET_FLY_INTERVAL = 0.6f;
+    static constexpr engine::Vector3 QUEST_SCROLL_LANDING{-32.f, 32.f, 0.f};
 
     // The panel of the loaded island scene.
     static inline engine::Handle<BuildingInteractionMenu> activeMenu;
@@ -67,6 +75,10 @@ public:
     void ShowQuestInfo(QuestGenerator::Quest* activeQuest);
     void CompleteQuestPart(QuestGenerator::Quest* activeQuest);
     void CompleteQuest(QuestGenerator::Quest* activeQuest) override;
+    // The scroll of a finished step flies from its building to the journal button.
+    static void FlyQuestToJournal(const IslandSceneActions& scene, int32_t targetTileId);
+    // Coins and tickets fly from the building of record tileId to their counters.
+    static void FlyRewards(int32_t tileId, int32_t ticketReward);
     void ShowCostHint(const std::string& header, const std::string& title, const std::string& text,
                       std::span<const ResourceCostHint::ResourceCostRecord> costs) override;
 

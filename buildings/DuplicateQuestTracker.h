@@ -5,12 +5,12 @@
 
 namespace velmora {
 
-class GameSession;
-
 class DuplicateQuestTracker {
 public:
     int32_t lastProposedIslandId = -1;
-    GameSession* lastSession = nullptr;
+    // The game's identity (GameSession::Identity), not its address: a game loaded later can
+    // stand where a freed one stood. 0 is no game.
+    uint64_t lastSessionIdentity = 0;
 };
 
 }  // namespace velmora

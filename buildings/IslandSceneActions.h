@@ -37,6 +37,15 @@ public:
                                  ShipData::ModuleUseResponse toolUse) = 0;
     // Sailors walk from the docked ship to the first drawn building with this key, 0.2 s apart.
     virtual void SendWorkers(const std::string& buildingKey, int32_t count) = 0;
+    // New crew walk the other way: count random customer figures leave the drawn building of
+    // this record one after another, WALKER_INTERVAL apart, follow the scene's connecting path to
+    // the docked ship and go back to the pool at its last waypoint. A scene that draws no such
+    // building sends nobody; the crew are aboard either way.
+    static constexpr float WALKER_INTERVAL = 0.2f;
+    virtual void SendWalkersToShip(int32_t islandTileIndex, int32_t count) {
+        (void)islandTileIndex;
+        (void)count;
+    }
     // Story scenes of scripted quests: a step done, and the quest over (after the panel closed).
     virtual void OnQuestStepProcessor(const std::string& specialIndex, int32_t step) = 0;
     virtual void OnQuestOverProcessor(const std::string& specialIndex) = 0;
@@ -80,7 +89,9 @@ public:
     // The scene's running activities ("TRADING" while a bazaar stall is open).
     virtual bool HasSceneFlag(const std::string& flag) const = 0;
 
-    // Where things stand in the scene, for effects between them; none when not drawn.
+    // Where things stand in the scene, for effects between them: points on the interface canvas
+    // (a building's screen point), as the effect director's flights take them; none when not
+    // drawn.
     virtual std::optional<engine::Vector3> BuildingPosition(int32_t islandTileIndex) const = 0;
     virtual std::optional<engine::Vector3> DockedShipPosition() const = 0;
 

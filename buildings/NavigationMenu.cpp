@@ -80,6 +80,7 @@ void NavigationMenu::Refresh() {
     auto addRow = [&](int row, const std::string& caption) {
         engine::GameObject* copy = VelmoraPoolManager::Create(rowTemplate, {0, 0, 0}, 0.f);
         if (!copy) return;
+        VelmoraPoolManager::NameByPlace(*copy, std::to_string(row));
         copy->GetTransform()->SetParent(targetParent, false);
         copy->GetTransform()->SetLocalScale({1, 1, 1});
         if (auto* rect = dynamic_cast<engine::RectTransform*>(copy->GetTransform()))

@@ -40,7 +40,7 @@ bool QuestOfferSlot::TakenOfferStillOpen(const GameSession& session) const {
 }
 
 bool QuestOfferSlot::canHaveQuest(const IslandTileStruct& record, const GameSession& session) const {
-    if (tracker.lastProposedIslandId != record.islandId || tracker.lastSession != &session) return true;
+    if (tracker.lastProposedIslandId != record.islandId || tracker.lastSessionIdentity != session.Identity()) return true;
     if (proposedQuest) return proposedQuest->wasCompleted();
     // Taken on this visit: no second offer while that quest is still running.
     return !TakenOfferStillOpen(session);
@@ -50,7 +50,7 @@ QuestGenerator::Quest* QuestOfferSlot::Offer(IslandTileStruct& record, GameSessi
                                              const Generator& generate) {
     if (canHaveQuest(record, session)) {
         tracker.lastProposedIslandId = record.islandId;
-        tracker.lastSession = &session;
+        tracker.lastSessionIdentity = session.Identity();
         accepted_ = nullptr;
         proposedQuest = generate ? generate(record, session) : nullptr;
     }

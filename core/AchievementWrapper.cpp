@@ -5,7 +5,6 @@
 
 #include "core/GameServiceWrapper.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/Preferences.h"
 
 namespace velmora {
 
@@ -39,19 +38,15 @@ std::string AchievementWrapper::Id(AType aType) {
     return IsKind(aType) ? IDS[static_cast<size_t>(aType)] : "";
 }
 
-std::string AchievementWrapper::PreferenceKey(AType aType) { return "Achievement_" + Name(aType); }
-
 void AchievementWrapper::Complete(AType aType) {
     const std::string name = Name(aType);
     try {
         const std::string id = Id(aType);
         GameServiceWrapper* service = GameServiceWrapper::Instance();
         if (!service || id.empty()) {
+            // Nothing is kept here: the store keeps what was earned, and an event that happens
+            // again is simply reported again.
             engine::Log::Warning("AchievementWrapper.Complete - GPGS, no code for achievement : " + name);
-            if (IsKind(aType)) {
-                engine::Preferences::SetInt(PreferenceKey(aType), 1);
-                engine::Preferences::Save();
-            }
             return;
         }
         service->UnlockSuccess(id);

@@ -1,6 +1,6 @@
 #pragma once
 // Reports achievements to the store's game service. Without the service (desktop) the kind is
-// logged and remembered in the preferences, so nothing the player earned is lost.
+// only logged: the store is where achievements are kept, and nothing is stored locally.
 #include <cstdint>
 #include <string>
 
@@ -31,8 +31,6 @@ public:
     static std::string Name(AType aType);
     // The store's id of the kind; empty for a value outside the twelve kinds.
     static std::string Id(AType aType);
-    // The preference key that records a kind reached without the store's service.
-    static std::string PreferenceKey(AType aType);
 };
 
 }  // namespace velmora

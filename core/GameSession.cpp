@@ -1,6 +1,7 @@
 #include "core/GameSession.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -53,6 +54,12 @@ void GameSession::SessionSettings::Save(engine::BinaryWriter& writer) const {
     writer.WriteInt16(static_cast<int16_t>(startingShip));
     writer.WriteInt32(maintenanceCostMultiplier);
     writer.WriteBool(freeFF);
+}
+
+uint64_t GameSession::NextIdentity() {
+    // Saves and loads may run beside the main thread.
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 GameSession::GameSession() = default;

@@ -87,6 +87,11 @@ public:
     GameSession& operator=(const GameSession&) = delete;
     ~GameSession();
 
+    // Which game this is, for things kept across games (a building's offer) that must not count
+    // in another one. Unique among all sessions of the run, also after this one is gone: a session
+    // loaded later may take its place in memory, never its identity. Not saved.
+    uint64_t Identity() const { return identity_; }
+
     void init(bool skipMapGeneration, const SessionSettings& settings);
     // Attaches a map made by the setup screens and starts the player at its capital.
     void AssignMap(std::unique_ptr<SessionMap> map);
@@ -161,6 +166,8 @@ public:
     float caravanFuelConsumed = 0.f;  // since the last upkeep; not saved
 
 private:
+    uint64_t identity_ = NextIdentity();
+    static uint64_t NextIdentity();
     void StartAtCapital();
     // One pass over the quests; true when a step completed.
     bool CheckPlotQuestsOnce(const std::string& message);

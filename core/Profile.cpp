@@ -3,6 +3,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/ActiveSessionSlot.h"
 #include "core/GameServiceWrapper.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
@@ -14,7 +15,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/time/Time.h"
-#include "world/ActiveSession.h"
 
 namespace velmora {
 
@@ -85,14 +85,14 @@ Profile::Profile() {
 
 Profile::~Profile() {
     if (ISaveService::Active() == this) ISaveService::SetActive(nullptr);
-    if (activeSession && ActiveSession::Get() == activeSession) ActiveSession::Set(nullptr);
+    if (activeSession && ActiveSessionSlot::Get() == activeSession) ActiveSessionSlot::Set(nullptr);
 }
 
 void Profile::MakeActive(GameSession* session) {
     // The world's rules act on the same session the screens show.
-    if (activeSession && ActiveSession::Get() == activeSession) ActiveSession::Set(nullptr);
+    if (activeSession && ActiveSessionSlot::Get() == activeSession) ActiveSessionSlot::Set(nullptr);
     activeSession = session;
-    if (session) ActiveSession::Set(session);
+    if (session) ActiveSessionSlot::Set(session);
 }
 
 float Profile::Now() { return static_cast<float>(engine::Time::RealtimeSinceStartup()); }

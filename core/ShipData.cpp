@@ -142,19 +142,20 @@ void ShipData::AddFuel(float amount, bool instantRefill) {
 }
 
 bool ShipData::RemoveFuel(float amount) {
+    // Never more than the charge left: the tank stops at empty.
     float removed = amount;
-    if (maxFuel < amount) {
+    if (amount > currentFuel) {
+        removed = currentFuel;
         currentFuel = 0.0f;
-        removed = maxFuel;
     } else {
         currentFuel -= amount;
     }
     const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
-    if (now - lastMessageSent > 0.5f || removed > maxFuel / 10.0f) {
+    if (now - lastMessageSent >= 0.5f || removed > maxFuel / 10.0f) {
         SendFuelMessage(-removed, false);
         lastMessageSent = now;
     }
-    return amount <= maxFuel;
+    return removed == amount;
 }
 
 void ShipData::TotalRefill() {

@@ -128,8 +128,8 @@ public:
 
     // ---- fuel ----
     void AddFuel(float amount, bool instantRefill);
-    // Takes the amount (the whole tank when the amount exceeds its capacity); the charge may end
-    // slightly below zero. True when the amount was at most the capacity.
+    // Takes the amount, or what is left when the charge is smaller (the tank stops at 0). True
+    // when the whole amount could be taken.
     bool RemoveFuel(float amount);
     void TotalRefill();
     int32_t getFuelNeeded() const;

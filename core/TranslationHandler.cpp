@@ -27,7 +27,8 @@ std::filesystem::path& ResourceFolderStorage() {
 bool IsUsableCode(const std::string& code) {
     if (code.empty()) return false;
     for (char c : code) {
-        if (!((c >= 'a' && c <= 'z') || c == '_')) return false;
+        // Region codes carry digits ("es_419"); nothing else may reach the file path.
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) return false;
     }
     return true;
 }

@@ -83,4 +83,10 @@ bool VelmoraPoolManager::ReturnCopy(engine::GameObject* object) {
     return true;
 }
 
+void VelmoraPoolManager::NameByPlace(engine::GameObject& copy, const std::string& place) {
+    // Template names carry no "_", so what stands before the first one is the template's name.
+    const std::string& name = copy.Name();
+    copy.SetName(name.substr(0, name.find('_')) + "_" + place);
+}
+
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <string>
 
 #include "core/SingletonTemplate.h"
 #include "engine/math/Vector3.h"
@@ -33,6 +34,10 @@ public:
     }
     // Create, then the copy's local scale set to one.
     static engine::GameObject* CreateAndRescale(const engine::Prefab& prefab, engine::Vector3 position, float rotation);
+
+    // Names a copy after its template and the place it now takes in a list ("OptionRow_3"), so
+    // that copies shown together can be told apart by path; a reused copy drops its old place.
+    static void NameByPlace(engine::GameObject& copy, const std::string& place);
 
     // Takes a handed-out copy back (inactive, queued for reuse). false, leaving the object as it
     // is, when it was not handed out by the pool, was already returned, or the pool is off or gone.

@@ -10,11 +10,17 @@
 #include "frontend/SettingsShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/MansionShowcase.h"
+#include "island/MusicGamesShowcase.h"
+#include "island/WorkSitesShowcase.h"
 #include "seamap/FogShowcase.h"
+#include "seamap/SailingShowcase.h"
+#include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
 #include "trade/PriceComparerShowcase.h"
 #include "trade/ShipPanelShowcase.h"
+#include "trade/ShipShopShowcase.h"
+#include "trade/TradePostExchangeShowcase.h"
 #include "ui/HudShowcase.h"
 #include "ui/MenuShowcase.h"
 #include "world/WorldServices.h"
@@ -32,6 +38,7 @@ void GameScenes::RegisterAll() {
     // Front end: "LoadingScene", "MainMenuScene".
 
     // The sea: "NavigationScene".
+    NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
 
@@ -46,11 +53,16 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    MusicGamesShowcase::Register();
+    WorkSitesShowcase::Register();
     HudShowcase::Register();
     PriceComparerShowcase::Register();
     ExchangeShowcase::Register();
+    TradePostExchangeShowcase::Register();
     ShipPanelShowcase::Register();
+    ShipShopShowcase::Register();
     FogShowcase::Register();
+    SailingShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "island/CrewRenderer.h"
 #include "island/MultipathConnector.h"
+#include "island/PixelUnits.h"
 #include "island/WaypointPath.h"
 #include "island/WaypointPathHolder.h"
 #include "island/layout/FigureLayout.h"
@@ -27,16 +28,6 @@ constexpr float kGround = -62.0f;  // the walking line in front of the buildings
 constexpr float kBuildingBase = -40.0f;
 constexpr float kBuildingXs[] = {-130.0f, 20.0f, 170.0f, 320.0f};
 constexpr float kShipX = -275.0f;
-
-// Island distances are picture pixels, so the scene draws one world unit per pixel; the
-// previous scale comes back with the scene's end.
-class PixelUnits : public engine::Component {
-public:
-    float previous = 100.0f;
-
-protected:
-    void OnDestroy() override { engine::SpriteRegistry::SetPixelsPerUnit(previous); }
-};
 
 engine::GameObject* Picture(const char* sprite, engine::GameObject::ParentRef parent, engine::Vector3 at, int order,
                             engine::Color color = engine::Color::White()) {
@@ -126,8 +117,7 @@ private:
 
 void Build() {
     engine::GameObject* root = engine::GameObject::Create("Walkers");
-    root->AddComponent<PixelUnits>()->previous = engine::SpriteRegistry::PixelsPerUnit();
-    engine::SpriteRegistry::SetPixelsPerUnit(1.0f);
+    root->AddComponent<PixelUnits>()->Apply();
 
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");

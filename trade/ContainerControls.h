@@ -3,19 +3,25 @@
 // clicks and hovers wired to the moves of the open mode, the windows linked for gamepad
 // navigation, and the opener called back when the player confirms or closes.
 //
-// The modes here move goods freely between two containers (nothing is paid): the bazaar stall,
-// a building's storage, a donation, the caravan order editors and the read-only view. The
-// trade-post exchange and the seller purchase keep a money balance and are built on the same
-// machinery (OpenContainer, the hints, MarkActive, the navigation events) elsewhere.
+// Most modes move goods freely between two containers (nothing is paid): the bazaar stall, a
+// building's storage, a donation, the caravan order editors and the read-only view. The
+// trade-post exchange and the seller purchase keep a money balance: every move is priced and
+// booked on a pending balance, and only the confirm button settles the whole exchange. In those
+// two modes the hold, the post's stock and the seller's goods are shown as working copies; the
+// real containers, the gold and the post change only when the exchange is settled, so ending the
+// scene or saving the game in the middle of one loses and doubles nothing.
 //
 // One mode is open at a time. The containers belong to their owners; the screen keeps
 // references only, and the fields of a mode stay until the next opening overwrites them.
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ResourceContainer.h"
+#include "core/ResourceCostHint.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Prefab.h"
@@ -36,11 +42,17 @@ class MarketStall;
 class ResourceLoader;
 class ShipData;
 class StorageTooltip;
+class TradePendingContainer;
+class TradePost;
 class TradePostTileStruct;
 
 class ContainerControls : public engine::Component {
 public:
     using OnTradeConfirmed = std::function<void(MarketStall* targetTradePost, ShipData* ship)>;
+    using OnExchangeConfirmed = std::function<void(TradePost* targetStorage, ShipData* ship)>;
+    using OnBuyConfirmed = std::function<void(engine::GameObject* parentObject, ShipData* ship)>;
+    // A seller's prices: the first line's amount is the good's unit price in gold.
+    using PriceLookup = std::map<std::string, std::vector<ResourceCostHint::ResourceCostRecord>>;
     using VoidCallback = std::function<void()>;
     using Action = ResourceContainerUI::ResourceContainerAction;
     using ButtonCallback = ResourceContainerUI::NormalButtonCallback;
@@ -78,6 +90,48 @@ public:
                                      VoidCallback caravanActionDoneCb, bool targetStorageInfinite);
     void ViewSingleStorage(ResourceContainer* storage, engine::Vector3 storagePos, const std::string& header,
                            VoidCallback storageDoneCb);
+
+    // ---- the trade-post exchange ----
+    // The island scene's way into trading at a post: the ship's hold, the post's stock, a buying
+    // and a selling window under one pending balance. Both callbacks get the post and the
+    // player's ship; the exchange has closed by the time the cancel callback returns, and closes
+    // right after the confirm callback.
+    void OpenTradeExchange(ShipData* ship, engine::Vector3 shipCanvasPos, TradePost* storage,
+                           engine::Vector3 exchangeCanvasPos, engine::Vector3 tradeCanvasPos,
+                           OnExchangeConfirmed exchangeConfirmedCb, OnExchangeConfirmed exchangeCancelledCb);
+    void PressedXStorageContainerStoragePurchase(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void PressedXPurchaseContainerStoragePurchase(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void PressedXShipContainerStoragePurchase(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void PressedXSaleContainerStoragePurchase(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void SellItem(const ResourceContainer::StoredItem& soldItem, int32_t amountSold, int32_t shipIndex);
+    // The hold window's move button: sells what the post can still pay for, dearest goods first.
+    void SellAsMuchAsMerchantHas();
+    // Every traded good of the hold into the selling window, whatever the post's cash.
+    void SellAllPossible();
+    void ConfirmTradeExchange();
+    void CancelTradeExchange();
+    void CloseTradeExchange();
+
+    // ---- the seller purchase ----
+    // Buying from a seller with fixed prices into a six-slot basket; the callbacks get the
+    // seller's object and the player's ship.
+    void OpenPurchaseExchange(ShipData* ship, engine::Vector3 shipCanvasPos, ResourceContainer* soldItemContainer,
+                              const PriceLookup& priceLookup, engine::GameObject* sellerObject,
+                              engine::Vector3 exchangeCanvasPos, engine::Vector3 tradeCanvasPos,
+                              OnBuyConfirmed buyConfirmCb, OnBuyConfirmed buyCancelCb);
+    void PressedXBuyContainerStoragePurchase(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void PressedXPurchaseContainer(ResourceContainerUI* window, int32_t slotIndex, int32_t amount);
+    void ConfirmBuy();
+    void CancelBuy();
+    void ClosePurchaseExchange();
+
+    // Rising "+n" texts for the container's goods, one above the other from the position.
+    void PublishNewItems(const ResourceContainer& container, engine::Vector3 position);
+
+    // The balance of the open trade-post exchange or purchase (on the selling window or basket).
+    TradePendingContainer* PendingBalance() const;
+    // The stock window's label, which shows the post's cash.
+    TradePendingContainer* StockBalance() const;
 
     // ---- the common machinery ----
     ResourceContainerUI* OpenContainer(const std::string& header, ResourceContainer* container,
@@ -126,6 +180,24 @@ public:
     TradePostTileStruct* caravanTileStruct = nullptr;
     VoidCallback caravanActionDoneCallback;
     VoidCallback storageDoneCallback;
+    OnExchangeConfirmed exchangeConfirmedCallback;
+    OnExchangeConfirmed exchangeCancelledCallback;
+    TradePost* activeStorage = nullptr;
+    ResourceContainerUI* exchangeContainerUIPlayerBuying = nullptr;
+    ResourceContainerUI* exchangeContainerUIPlayerSelling = nullptr;
+    // The purchase basket (made by every purchase opening).
+    std::unique_ptr<ResourceContainer> exchangeContainer;
+    engine::GameObject* sellerObject = nullptr;
+    OnBuyConfirmed buyConfirmCb;
+    OnBuyConfirmed buyCancelCb;
+    PriceLookup activePriceLookup;
+
+    // Scene parts the settling shows effects at; each may be absent. The gold counter takes and
+    // gives the flying coins, the docked ship receives the goods' rising texts.
+    engine::GameObject* goldCounter = nullptr;
+    engine::GameObject* dockedShip = nullptr;
+    // The island scene's tutorial check, run whenever a trade-post exchange or purchase closes.
+    VoidCallback tutorialCheck;
 
 private:
     // The two windows of a free-move mode, opened and linked for the gamepad: ship right leads
@@ -172,11 +244,52 @@ private:
     engine::GameObject* ShowSlotHint(ResourceContainerUI* window, int32_t slotIndex,
                                      const engine::Prefab& hintTemplate, const std::string& header,
                                      const std::string& text, float scale);
+    engine::GameObject* ShowSlotHint(ResourceContainerUI* window, int32_t slotIndex,
+                                     const engine::Prefab& hintTemplate, const std::string& header,
+                                     const std::string& text, float scale, bool quantitySlider);
     void StoredGoodsHint(ResourceContainerUI* window, int32_t slotIndex);
     void CaravanPriceHint(ResourceContainerUI* window, int32_t slotIndex);
     void DemandHint(ResourceContainerUI* window, int32_t slotIndex);
     void StallPriceHint(ResourceContainerUI* window, int32_t slotIndex);
     static void HideHint();
+
+    // ---- pending trades ----
+    enum class PendingMode { None, TradePost, Purchase };
+    // The post's record and unit price of a good (-1 when it does not deal in it).
+    TradePostTileStruct* ActivePostTile() const;
+    int32_t PostPrice(const std::string& key) const;
+    // Moves up to amount from the window's slot into target when all of it fits, returning what
+    // moved (0 when nothing did, after the full-container notice).
+    int32_t PendingMove(ResourceContainerUI* from, int32_t slotIndex, int32_t amount, ResourceContainer* target,
+                        std::string* key);
+    // Closes the four trade-post windows or the three purchase windows; false when none was open.
+    bool EndPendingMode();
+    void ReleasePendingWindows();
+    void LinkBorder(ResourceContainerUI* from, ResourceContainerUI* to, int side);
+    void ShowNotice(const std::string& key, bool positive = false) const;
+    void TradePostHint(ResourceContainerUI* window, int32_t slotIndex, bool wholeStack, bool fromHold);
+    void PurchaseHint(ResourceContainerUI* window, int32_t slotIndex, bool basket);
+    void ShowGrowthPanel(int32_t tradeVolume, int32_t before, int32_t after, int32_t need, bool levelUp);
+    engine::GameObject* StorageObject() const;
+
+    // Calls the opener back, then closes, unless the callback has opened the next mode.
+    template <typename Callback, typename Object>
+    void CallBackThenClose(const Callback& callback, void (ContainerControls::*close)(), Object* object,
+                           ShipData* ship) {
+        const uint64_t opening = generation_;
+        if (callback) {
+            Callback copy = callback;
+            copy(object, ship);
+        }
+        if (generation_ == opening) (this->*close)();
+    }
+
+    PendingMode pendingMode_ = PendingMode::None;
+    // What the hold, the stock or the seller's window show while a pending trade is open.
+    std::unique_ptr<ResourceContainer> holdView_;
+    std::unique_ptr<ResourceContainer> partnerView_;
+    // The real seller's goods of the open purchase.
+    ResourceContainer* sellerContainer_ = nullptr;
 
     bool open_ = false;
     // Counts openings, so a closing callback that opens the next mode is not closed with the old.

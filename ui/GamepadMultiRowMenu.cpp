@@ -301,6 +301,9 @@ void GamepadMultiRowMenu::Update() {
 }
 
 void GamepadMultiRowMenu::ReadDirections() {
+    // The delays fall by float frame times, which leave a sliver above zero on the frame a held
+    // direction is due (0.25 s at 60 fps): without the slack every repeat would wait a frame more.
+    constexpr float kRepeatSlack = static_cast<float>(engine::Time::kDueSlack);
     const float deadZone = PlayerInputAxes::DEAD_ZONE;
     float v = engine::Input::GetAxis(PlayerInputAxes::GetVMovementAxis());
     float h = engine::Input::GetAxis(PlayerInputAxes::GetHMovementAxis());
@@ -313,17 +316,17 @@ void GamepadMultiRowMenu::ReadDirections() {
         h = 0.0f;
     }
     if (v > deadZone) {
-        if (yArrowPressDelay <= 0.0f) GoUp();
+        if (yArrowPressDelay <= kRepeatSlack) GoUp();
     } else if (v < -deadZone) {
-        if (yArrowPressDelay <= 0.0f) GoDown();
+        if (yArrowPressDelay <= kRepeatSlack) GoDown();
     } else {
         // Released: the wait runs out within a few frames, so a fresh push acts at once.
         yArrowPressDelay -= ARROW_PRESS_DELAY / 2.0f;
     }
     if (h > deadZone) {
-        if (xArrowPressDelay <= 0.0f) GoRight();
+        if (xArrowPressDelay <= kRepeatSlack) GoRight();
     } else if (h < -deadZone) {
-        if (xArrowPressDelay <= 0.0f) GoLeft();
+        if (xArrowPressDelay <= kRepeatSlack) GoLeft();
     } else {
         xArrowPressDelay -= ARROW_PRESS_DELAY / 2.0f;
     }

@@ -8,7 +8,7 @@
 namespace velmora {
 
 GameSession* ActiveSession::Get() {
-    if (session_) return session_;
+    if (GameSession* session = ActiveSessionSlot::Get()) return session;
     // The registered profile, without making one: a rule run before start-up finds no game.
     auto* profile = dynamic_cast<Profile*>(ISaveService::Active());
     return profile ? profile->activeSession : nullptr;

@@ -7,9 +7,8 @@
 #include "buildings/IslandSceneActions.h"
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
-#include "ui/MusicHandler.h"
-#include "ui/MusicHolder.h"
 #include "ui/effects/EffectDirector.h"
+#include "ui/effects/EffectSounds.h"
 #include "world/ActiveSession.h"
 #include "world/quests/QuestGenerator.h"
 
@@ -43,11 +42,7 @@ void EverydayRows::Refresh(BuildingProcessor::BuildingOptionList rows) {
     if (BuildingOptionPanel* panel = BuildingOptionPanel::Active()) panel->Refresh(std::move(rows), true);
 }
 
-void EverydayRows::PlayPurchaseSound() {
-    MusicHandler* player = MusicHandler::currentHandler();
-    MusicHolder* clips = MusicHolder::instance();
-    if (player && clips && clips->purchaseDoneSound) player->PlayAudio(clips->purchaseDoneSound, 1.f, 1.f, 0.15f);
-}
+void EverydayRows::PlayPurchaseSound() { EffectSounds::Play("purchaseDoneSound", 1.f, 1.f, 0.15f); }
 
 void EverydayRows::MoveWater(ShipData& ship, int32_t amount, int32_t fromTile, int32_t toTile) {
     const IslandSceneActions* scene = IslandSceneActions::Active();

@@ -126,9 +126,8 @@ void FuelDepotProcessor::DeclareBankrupcy() {
 }
 
 void FuelDepotProcessor::PlayRechargeAnim(int32_t particleAmount) {
-    // The scene plays the charge-up sound and flies the fuel icons; it sets their number itself.
-    (void)particleAmount;
-    if (StorySceneActions* scene = StorySceneActions::Active()) scene->PlayRefuelEffect("velmora_fueldepot");
+    if (StorySceneActions* scene = StorySceneActions::Active())
+        scene->PlayRefuelEffect("velmora_fueldepot", particleAmount);
 }
 
 engine::GameObject* FuelDepotProcessor::getDescriptor() {

@@ -100,8 +100,11 @@ void GiantProcessor::DecodeNextScroll() {
         return;
     }
     StoryPanel::Session()->AddFlag(chosenFlag_);
-    StoryPanel::CloseNoCallback();
-    if (StorySceneActions* scene = StorySceneActions::Active()) scene->ShowNoteSheet(chosenSheet_);
+    // The sheet is a menu of its own: opened while the panel still slides away, it would stand
+    // on the stack under a closing panel. The processor may be gone by then; the sheet is copied.
+    StoryPanel::AfterClosing([sheet = chosenSheet_] {
+        if (StorySceneActions* scene = StorySceneActions::Active()) scene->ShowNoteSheet(sheet);
+    });
 }
 
 engine::GameObject* GiantProcessor::getDescriptor() {

@@ -4,6 +4,7 @@
 
 #include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
+#include "buildings/IslandSceneActions.h"
 #include "buildings/layout/InfoCardLayouts.h"
 #include "buildings/processors/EverydayRows.h"
 #include "buildings/processors/ProcessorRows.h"
@@ -127,6 +128,7 @@ void HouseProcessor::Hire() {
         Rows::PlayPurchaseSound();
         session->resources.ChangeMoneyBy(-price);
         ship->AddCrew(1);
+        SendToShip(1);
     }
     Rows::Refresh(getBuildingOptions());
 }
@@ -146,9 +148,14 @@ void HouseProcessor::HireAllYouCan() {
     if (count > 0) {
         session->resources.ChangeMoneyBy(-cost);
         ship->AddCrew(count);
+        SendToShip(count);
         Rows::PlayPurchaseSound();
     }
     Rows::CloseNoCallback();
+}
+
+void HouseProcessor::SendToShip(int32_t hired) const {
+    if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->SendWalkersToShip(tile->tileId, hired);
 }
 
 void HouseProcessor::ExplainHumans() {

@@ -37,6 +37,8 @@ public:
 
 private:
     HouseTileStruct* house() const { return dynamic_cast<HouseTileStruct*>(tile); }
+    // The new crew walk from this house to the docked ship.
+    void SendToShip(int32_t hired) const;
 };
 
 }  // namespace velmora

@@ -109,7 +109,7 @@ void MansionProcessor::StartExchange() {
 void MansionProcessor::Refuel() {
     if (ShipData* ship = StoryPanel::Ship()) ship->TotalRefill();
     if (StorySceneActions* scene = StorySceneActions::Active())
-        scene->PlayRefuelEffect(IslandTileStruct::MANSION_IDENTIFICATOR);
+        scene->PlayRefuelEffect(IslandTileStruct::MANSION_IDENTIFICATOR, FUEL_ICONS);
     StoryPanel::CloseNoCallback();
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr const char* EXPANDED_KEY = "mansion_expanded";
     static constexpr int32_t GOLD_PER_PART = 5000;
     static constexpr float BORDER_PER_PART = 32.0f;
+    // Fuel icons flown for the free refill: more than a paid full tank at a depot.
+    static constexpr int32_t FUEL_ICONS = 8;
 
     explicit MansionProcessor(IslandTileStruct* record);
 

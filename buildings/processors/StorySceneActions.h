@@ -65,9 +65,9 @@ public:
     virtual void OpenIslandManagement() = 0;
     // Widens the scene's right scroll border, in scene units.
     virtual void WidenRightScrollBorder(float units) = 0;
-    // The charge-up sound and fuel icons flying from the first building with this key to the
-    // HUD's fuel counter.
-    virtual void PlayRefuelEffect(const std::string& buildingKey) = 0;
+    // The charge-up sound and iconCount fuel icons flying from the first building with this key
+    // to the HUD's fuel counter (a full tank shows more icons than a half one).
+    virtual void PlayRefuelEffect(const std::string& buildingKey, int32_t iconCount) = 0;
 
     // The tune-playing game; onPlayed runs when the player plays the tune right.
     virtual void StartSpellPlay(NOTE_SEQUENCE_TYPE tune, Util::VoidCallback onPlayed) = 0;

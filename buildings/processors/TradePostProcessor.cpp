@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "buildings/BuildingOptionPanel.h"
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/IslandSceneActions.h"
 #include "buildings/info/TradePostInfoDisplay.h"
@@ -97,10 +98,8 @@ void TradePostProcessor::ReduceTaxRateHint() {
     const int32_t level = post() ? post()->discountLevel : 0;
     const std::string header = Rows::Text("tax_hint", {std::to_string(level + 1)});
     const std::string text = Rows::Text("reduce_tax_by", {std::to_string(15 * level + 15)});
-    if (StorySceneActions* scene = StorySceneActions::Active())
-        scene->ShowCostHint(header, text, getUpgradeCost());
-    else
-        ExplainAction(header, text);
+    // The step's price beside the panel, as every priced row of the panel shows its price.
+    if (BuildingOptionPanel* panel = BuildingOptionPanel::Active()) panel->ShowCostHint(header, "", text, getUpgradeCost());
 }
 
 engine::GameObject* TradePostProcessor::getDescriptor() {

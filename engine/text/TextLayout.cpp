@@ -45,13 +45,22 @@ struct Lines {
         float width = 0.0f;
     };
     std::vector<Range> ranges;
-    std::vector<float> advance;  // per element
+    std::vector<float> advance;  // per element, the element's own advance
+    // Per element, the kerning of the pair it ends (previous element, this one): it moves this
+    // element, and counts only when both stand on the same line.
+    std::vector<float> kern;
     std::vector<std::optional<InlineSprite>> sprites;
     float lineHeight = 0.0f;
     float lineStep = 0.0f;
     float widest = 0.0f;
     float total = 0.0f;
 };
+
+// How far element k moves the pen on a line that starts at lineBegin.
+float Step(const Lines& lines, int k, int lineBegin) {
+    const auto i = static_cast<size_t>(k);
+    return lines.advance[i] + (k > lineBegin ? lines.kern[i] : 0.0f);
+}
 
 bool IsSpace(const Element& e) { return e.kind == Element::Kind::Char && (e.codepoint == U' ' || e.codepoint == U'\u3000'); }
 
@@ -71,16 +80,16 @@ Lines BreakLines(const std::vector<Element>& elements, const TextSettings& setti
     Lines out;
     const size_t n = elements.size();
     out.advance.assign(n, 0.0f);
+    out.kern.assign(n, 0.0f);
     out.sprites.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const Element& e = elements[i];
         Font& font = *fonts.For(e.style);
         if (e.kind == Element::Kind::Char) {
-            float adv = font.Advance(e.codepoint);
+            out.advance[i] = font.Advance(e.codepoint);
             if (i > 0 && elements[i - 1].kind == Element::Kind::Char && fonts.For(elements[i - 1].style) == &font) {
-                adv += font.Kerning(elements[i - 1].codepoint, e.codepoint);
+                out.kern[i] = font.Kerning(elements[i - 1].codepoint, e.codepoint);
             }
-            out.advance[i] = adv;
         } else if (e.kind == Element::Kind::Sprite && resolveSprites) {
             out.sprites[i] = ResolveSprite(e.sprite, resolver);
             if (out.sprites[i]) out.advance[i] = SpriteHeight(font) * out.sprites[i]->aspect;
@@ -94,7 +103,7 @@ Lines BreakLines(const std::vector<Element>& elements, const TextSettings& setti
     auto close = [&](int begin, int end) {
         float width = 0.0f, running = 0.0f;
         for (int k = begin; k < end; ++k) {
-            running += out.advance[static_cast<size_t>(k)];
+            running += Step(out, k, begin);
             if (!IsSpace(elements[static_cast<size_t>(k)])) width = running;  // trailing spaces do not count
         }
         out.ranges.push_back({begin, end, width});
@@ -109,7 +118,7 @@ Lines BreakLines(const std::vector<Element>& elements, const TextSettings& setti
             pen = 0.0f;
             continue;
         }
-        const float adv = out.advance[static_cast<size_t>(i)];
+        const float adv = Step(out, i, lineStart);
         if (wrapping && !IsSpace(e) && i > lineStart && pen + adv > settings.width + 0.01f) {
             // Break after the last space of the line; a word longer than the line breaks here.
             const int next = lastSpace >= lineStart ? lastSpace + 1 : i;
@@ -117,9 +126,9 @@ Lines BreakLines(const std::vector<Element>& elements, const TextSettings& setti
             lineStart = next;
             lastSpace = -1;
             pen = 0.0f;
-            for (int k = lineStart; k < i; ++k) pen += out.advance[static_cast<size_t>(k)];
+            for (int k = lineStart; k < i; ++k) pen += Step(out, k, lineStart);
         }
-        pen += adv;
+        pen += Step(out, i, lineStart);
         if (IsSpace(e)) lastSpace = i;
     }
     if (n > 0) close(lineStart, static_cast<int>(n));
@@ -212,7 +221,10 @@ TextMesh TextLayout::Build(std::string_view text, const TextSettings& settings, 
         float pen = x;
         for (int k = range.begin; k < range.end; ++k) {
             const Element& e = elements[static_cast<size_t>(k)];
-            const float adv = lines.advance[static_cast<size_t>(k)];
+            // A kerned pair closes up (or opens) before its second glyph: "To" tucks the o under
+            // the T's bar.
+            const float step = Step(lines, k, range.begin);
+            const float at = pen + step - lines.advance[static_cast<size_t>(k)];
             Font& font = *fonts.For(e.style);
             Color color = e.style.color ? *e.style.color : settings.color;
             color.a = settings.color.a * (e.style.color ? e.style.color->a : 1.0f) * e.style.alpha;
@@ -220,24 +232,24 @@ TextMesh TextLayout::Build(std::string_view text, const TextSettings& settings, 
                 if (e.kind == Element::Kind::Char) {
                     const Font::Glyph& g = font.GetGlyph(e.codepoint);
                     if (g.page >= 0) {
-                        const RectF dst{pen + g.box.x, baseline + g.box.y, g.box.w, g.box.h};
+                        const RectF dst{at + g.box.x, baseline + g.box.y, g.box.w, g.box.h};
                         builder.Quad(font.PageTexture(g.page), dst, g.uv, color);
                     }
                 } else if (const auto& sprite = lines.sprites[static_cast<size_t>(k)]) {
                     const float h = SpriteHeight(font);
-                    const RectF dst{pen, baseline + SpriteDrop(font) - h, adv, h};
+                    const RectF dst{at, baseline + SpriteDrop(font) - h, step, h};
                     const Color tint = Color::White().WithAlpha(color.a);
                     builder.Quad(sprite->texture, dst, sprite->uv, tint);
                     mesh.sprites.push_back({e.sprite, dst, tint});
                 }
-                // Strike through the middle of the lower-case letters, across the whole advance so
-                // neighbouring struck characters join into one bar.
-                if (e.style.strike && adv > 0.0f) {
+                // Strike through the middle of the lower-case letters, across the whole step so
+                // neighbouring struck characters join into one bar, kerned or not.
+                if (e.style.strike && step > 0.0f) {
                     const float y = std::round(baseline - static_cast<float>(font.Ascent()) * 0.3f);
-                    builder.Quad(nullptr, {pen, y, adv, strikeThickness}, {}, color);
+                    builder.Quad(nullptr, {pen, y, step, strikeThickness}, {}, color);
                 }
             }
-            pen += adv;
+            pen += step;
         }
     }
     return mesh;

@@ -16,9 +16,9 @@ float SequenceCore::TotalLength() const {
 }
 
 bool SequenceCore::RenderAt(float t, bool callbacks) {
-    if (t < delay) return false;
+    if (!Reached(t, delay)) return false;
     started = true;
-    const float local = t - delay;
+    const float local = std::max(t - delay, 0.0f);
     // A long frame may pass several starts and ends: stop at each in turn, so parts end and
     // callbacks fire in the order of the timeline, not the order the parts were added in.
     std::vector<float> stops;
@@ -34,13 +34,13 @@ bool SequenceCore::RenderAt(float t, bool callbacks) {
     }
     if (!killed) RenderLocal(local, callbacks);
     rendered = local;
-    return local >= TotalLength() - delay;
+    return Reached(local, TotalLength() - delay);
 }
 
 void SequenceCore::RenderLocal(float local, bool callbacks) {
     for (size_t i = 0; i < items.size() && !killed; ++i) {
         Item& item = items[i];
-        if (item.done || local < item.start) continue;
+        if (item.done || !Reached(local, item.start)) continue;
         if (item.tween) {
             const bool ended = item.tween->RenderAt(local - item.start, callbacks);
             if (ended) {

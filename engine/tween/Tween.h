@@ -39,7 +39,7 @@ public:
     bool IsActive() const { return core_ && !core_->Over(); }
     bool IsPlaying() const { return IsActive() && !core_->paused; }
     // Seconds since the tween was started, delay included.
-    float Elapsed() const { return core_ ? core_->position : 0.0f; }
+    float Elapsed() const { return core_ ? static_cast<float>(core_->position) : 0.0f; }
     float TotalLength() const { return core_ ? core_->TotalLength() : 0.0f; }
 
 protected:

@@ -17,7 +17,7 @@ void TweenCore::Finish(bool withCallback) {
     // An endless tween has no end to jump to: it stops where the current loop ends.
     float end = TotalLength();
     if (end == kForever) {
-        const float local = position - delay;
+        const float local = static_cast<float>(position) - delay;
         const float loopsDone = duration > 0.0f ? static_cast<float>(static_cast<long long>(local / duration)) + 1.0f : 1.0f;
         end = delay + duration * loopsDone;
     }
@@ -29,8 +29,8 @@ void TweenCore::Finish(bool withCallback) {
 
 bool TweenCore::Step(float dt) {
     if (Over() || paused) return Over();
-    position += dt > 0.0f ? dt : 0.0f;
-    const bool done = RenderAt(position, true);
+    position += dt > 0.0f ? static_cast<double>(dt) : 0.0;
+    const bool done = RenderAt(static_cast<float>(position), true);
     if (onUpdate && !killed) onUpdate();
     if (done && !Over()) {
         finished = true;

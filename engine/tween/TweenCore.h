@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 
+#include "engine/time/Time.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -42,14 +43,20 @@ public:
     std::function<void()> onComplete;
     std::function<void()> onUpdate;
 
-    float position = 0.0f;
+    // Time since start, summed in double as the frame clock is: float sums of 1/60 s fall a
+    // little short of whole seconds and would end every timer a frame late.
+    double position = 0.0;
     bool started = false;
     bool finished = false;
     bool killed = false;
     bool nested = false;  // owned and driven by a sequence
 
+    // A time is reached once it is within the engine's due-time slack, as routine waits are.
+    static bool Reached(float now, float due) { return now + kDueSlack >= due; }
+
 protected:
     static constexpr float kForever = std::numeric_limits<float>::infinity();
+    static constexpr float kDueSlack = static_cast<float>(Time::kDueSlack);
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A tween of one value through a getter and setter. Any type works that either has a static
 // T::Lerp(from, to, t) or supports from + (to - from) * t, so floats, colours and vectors all do.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <type_traits>
@@ -26,19 +27,19 @@ public:
         : getter_(std::move(getter)), setter_(std::move(setter)), end_(std::move(end)) {}
 
     bool RenderAt(float t, bool) override {
-        if (t < delay) return false;
+        if (!Reached(t, delay)) return false;
         if (!started) {
             started = true;
             from_ = getter_();  // taken when the tween starts, after its delay
         }
-        const float local = t - delay;
+        const float local = std::max(t - delay, 0.0f);
         if (duration <= 0.0f) {
             setter_(end_);
             return true;
         }
         const bool endless = loops < 0;
         const float total = endless ? kForever : duration * static_cast<float>(loops);
-        if (local >= total) {
+        if (Reached(local, total)) {
             // The last loop of a yoyo with an even count ends back at the start.
             const bool backAtStart = loopType == LoopType::Yoyo && loops % 2 == 0;
             setter_(backAtStart ? from_ : end_);

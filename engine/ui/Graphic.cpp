@@ -15,7 +15,12 @@ void Graphic::Awake() {
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
     const RectTransform* rect = GetRectTransform();
-    return rect && rect->ContainsScreenPoint(screenPoint);
+    if (!rect) return false;
+    // A graphic scaled to nothing along an axis is not there to hit: every screen point would
+    // map back onto its centre.
+    const Vector3 scale = rect->LossyScale();
+    if (scale.x == 0.0f || scale.y == 0.0f) return false;
+    return rect->ContainsScreenPoint(screenPoint);
 }
 
 Color Graphic::DrawColor(const UiDrawContext& context) const {

@@ -10,6 +10,8 @@
 #include "buildings/layout/BuildingPanelLayout.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
+#include "core/AchievementWrapper.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/testing/HeadlessHost.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
@@ -23,10 +25,15 @@
 #include "ui/ModalMenu.h"
 #include "ui/effects/BasicHint.h"
 #include "ui/effects/EffectDirector.h"
+#include "ui/effects/EffectSounds.h"
+#include "ui/hud/BottomActionMenu.h"
+#include "ui/layout/BottomBarLayout.h"
 #include "ui/effects/ResourceCostHintPanel.h"
 #include "ui/layout/EffectLayout.h"
 #include "ui/animation/GraduallyFillingText.h"
 #include "ui/layout/MenuLayouts.h"
+#include "core/VelmoraPoolManager.h"
+#include "engine/ui/Button.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
 #include "world/records/ForgeTileStruct.h"
@@ -115,6 +122,40 @@ protected:
 
     bool Open() const { return panel->GetGameObject()->IsActiveSelf(); }
 
+    // The island's interface around the panel: the effect director with its counters, the bottom
+    // bar, and a scene that draws the storage at a known point. Sounds asked for are recorded.
+    void BuildIslandInterface() {
+        engine::GameObject* root = panel->GetGameObject()->GetTransform()->Parent()->GetGameObject();
+        director = EffectLayout::Build(root);
+        auto counter = [root](const char* name, engine::Vector2 at) {
+            engine::RectTransform* rect = engine::RectTransform::Create(name, root);
+            rect->SetAnchoredPosition(at);
+            return rect;
+        };
+        director->uiGoldPanel = counter("Gold", {-800.f, 480.f});
+        director->uiTicketPanel = counter("Tickets", {-600.f, 480.f});
+        bar = BottomBarLayout::Build(root);
+        EffectSounds::play = [this](const std::string& name, float volume) { sounds.emplace_back(name, volume); };
+        host.Step(1);
+    }
+    int Sounds(const std::string& name) const {
+        return static_cast<int>(std::count_if(sounds.begin(), sounds.end(), [&](auto& s) { return s.first == name; }));
+    }
+    static size_t Idle(const engine::Prefab& prefab) { return VelmoraPoolManager::activePool()->IdleCount(prefab); }
+    // Copies of an effect piece in the air, by the piece's name.
+    int InFlight(const std::string& piece) const {
+        int n = 0;
+        for (engine::Transform* child : engine::detail::ChildrenOf(director->uiEffectHolder))
+            n += child->GetGameObject()->IsActiveSelf() && child->GetGameObject()->Name().starts_with(piece) ? 1 : 0;
+        return n;
+    }
+    void TearDown() override { EffectSounds::play = nullptr; }
+
+    EffectDirector* director = nullptr;
+    BottomActionMenu* bar = nullptr;
+    FakeIslandScene scene;
+    std::vector<std::pair<std::string, float>> sounds;
+
     engine::HeadlessHost host;
     ResourceLoader catalogue;
     GameSession session;
@@ -134,6 +175,10 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Trade", "Open today", T("cancel_interaction")}));
     EXPECT_EQ(panel->header->Text(), "Header");
     EXPECT_EQ(panel->menu->rows.size(), 2u);  // the label is not selectable
+    // Each row has a name of its own, so a path reaches every one of them.
+    std::vector<std::string> names;
+    for (const auto& row : panel->shownRows) names.push_back(row->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"OptionRow_0", "TextRow_1", "OptionRow_2"}));
 
     ASSERT_NE(Button("Trade"), nullptr);
     // Each row shows its icon's picture at twice its size.
@@ -246,6 +291,7 @@ TEST_F(BuildingPanelTest, ASecondTapWhileOpeningKeepsTheFirstBuildingsRows) {
 }
 
 TEST_F(BuildingPanelTest, UpgradeIsPaidAndRaisesTheLevelOrRefusedWhenShort) {
+    BuildIslandInterface();
     IslandMapStruct& island = Island(Owner::ByPlayer);
     auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
     session.resources.ChangeMoneyBy(100 - session.resources.GetValue(ResourceHolder::GOLD));
@@ -256,12 +302,14 @@ TEST_F(BuildingPanelTest, UpgradeIsPaidAndRaisesTheLevelOrRefusedWhenShort) {
     EXPECT_EQ(storage.buildingLevel, 1);
     EXPECT_EQ(session.resources.GetValue(ResourceHolder::GOLD), 0);
     EXPECT_FALSE(session.getPlayerShip()->mainShipContainer.hasItem("res_wood"));
+    EXPECT_EQ(sounds, (std::vector<std::pair<std::string, float>>{{"purchaseDoneSound", 0.15f}}));
     host.Step(4);
 
     panel->Init(List(storage));
     host.Step(4);
     panel->UpgradeBuilding();
     EXPECT_EQ(storage.buildingLevel, 1);
+    EXPECT_EQ(Sounds("purchaseDoneSound"), 1) << "a refused upgrade is silent";
     host.Step(4);
     EXPECT_FALSE(Open());
 }
@@ -429,6 +477,85 @@ TEST_F(BuildingPanelTest, UpgradePriceShowsAfterOpeningAndWhenARowIsLeftButNotAt
     Button(T("demolish_building"))->OnSelect();
     Button(T("demolish_building"))->OnDeselect();
     EXPECT_FALSE(director->activeHint && director->activeHint->GetGameObject()->IsActiveInHierarchy());
+}
+
+TEST_F(BuildingPanelTest, HandingInAQuestReportsItPlaysItsSoundAndFliesTheRewardsFromTheBuilding) {
+    using MLQ = QuestGenerator::MultiLayerQuest;
+    BuildIslandInterface();
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    scene.buildingPositions[storage.tileId] = {300.f, 200.f, 0.f};
+    const int32_t here = island.islandId;
+    auto quest = [&](int32_t tickets) {
+        MLQ::StepList steps;
+        steps.push_back(
+            std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", here, 0, MLQ::STEP_TYPE::VISIT, "", ""));
+        return std::make_unique<MLQ>("quest_done", here, 0, here, 0, 120, 10, tickets, MLQ::STEP_TYPE::VISIT,
+                                     std::move(steps), "");
+    };
+    // Tickets fly one for each earned, but never more than five.
+    for (const auto& [tickets, flown] : {std::pair{7, 5}, std::pair{2, 2}}) {
+        sounds.clear();
+        session.AddQuest(quest(tickets));
+        engine::LogCapture log;
+        panel->Init(List(storage));
+        host.Step(4);
+        Button(Format("complete_quest", {"quest_done"}))->Click();
+        EXPECT_EQ(log.Count("AchievementWrapper.Complete - GPGS, no code for achievement : COMPLETED_A_QUEST"), 1);
+        EXPECT_EQ(Sounds("questDone"), 1);
+        EXPECT_EQ(InFlight("FlyingCoin"), 7) << tickets << " tickets";
+        EXPECT_EQ(InFlight("FlyingTicket"), flown) << tickets << " tickets";
+        host.StepSeconds(6.f);
+        EXPECT_EQ(InFlight("FlyingCoin") + InFlight("FlyingTicket"), 0) << "every piece has landed";
+        EXPECT_EQ(Sounds("coinParticleCollisionSound"), 7) << "tickets land without a sound";
+    }
+
+    // A building the scene does not draw flies nothing, but the quest still ends in its sound.
+    scene.buildingPositions.clear();
+    sounds.clear();
+    session.AddQuest(quest(1));
+    panel->Init(List(storage));
+    host.Step(4);
+    Button(Format("complete_quest", {"quest_done"}))->Click();
+    EXPECT_EQ(InFlight("FlyingCoin") + InFlight("FlyingTicket"), 0);
+    EXPECT_EQ(Sounds("questDone"), 1);
+}
+
+TEST_F(BuildingPanelTest, ADoneStepFliesItsScrollFromItsBuildingToTheJournalButton) {
+    using MLQ = QuestGenerator::MultiLayerQuest;
+    BuildIslandInterface();
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    Add<StorageTileStruct>(island, "velmora_storage");
+    auto& target = Add<StorageTileStruct>(island, "velmora_storage");
+    const int32_t here = island.islandId;
+    scene.buildingPositions[target.tileId] = {300.f, 200.f, 0.f};
+    MLQ::StepList steps;
+    steps.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", here, target.tileId,
+                                                             MLQ::STEP_TYPE::VISIT, "", ""));
+    steps.push_back(std::make_unique<MLQ::INTERMEDIATE_STEP>("visit_island_generic", 3, 0, MLQ::STEP_TYPE::VISIT, "", ""));
+    session.AddQuest(std::make_unique<MLQ>("quest_step", here, 0, here, 0, 0, 0, 0, MLQ::STEP_TYPE::VISIT,
+                                           std::move(steps), ""));
+    auto* quest = static_cast<MLQ*>(session.questList[0].get());
+    const std::string stepName = quest->GetCurrentStepName();
+
+    panel->Init(List(target));
+    host.Step(4);
+    ASSERT_NE(Button(stepName), nullptr);
+    Button(stepName)->Click();
+    EXPECT_EQ(InFlight("FlyingQuest"), 0) << "the scroll waits for the panel";
+    host.Step(4);  // the panel has gone
+    ASSERT_EQ(quest->currentStep, 1);
+    engine::GameObject* scroll = nullptr;
+    for (engine::Transform* child : engine::detail::ChildrenOf(director->uiEffectHolder))
+        if (child->GetGameObject()->IsActiveSelf()) scroll = child->GetGameObject();
+    ASSERT_EQ(InFlight("FlyingQuest"), 1) << "the scroll is in the air";
+    ASSERT_NE(scroll, nullptr);
+    const engine::Vector3 journal = bar->questButton->GetGameObject()->GetTransform()->Position();
+    host.StepSeconds(3.f);
+    EXPECT_EQ(Idle(director->flyingQuest), 1u);
+    EXPECT_EQ(Sounds("successSound"), 1);
+    EXPECT_NEAR(scroll->GetTransform()->Position().x, journal.x - 32.f, 0.5f);
+    EXPECT_NEAR(scroll->GetTransform()->Position().y, journal.y + 32.f, 0.5f);
 }
 
 }  // namespace

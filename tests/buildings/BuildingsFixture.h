@@ -92,6 +92,7 @@ public:
         gatherings.push_back({tile, ship, good, trips, least, most, toolUse});
     }
     void SendWorkers(const std::string& key, int32_t count) override { workers.emplace_back(key, count); }
+    void SendWalkersToShip(int32_t tile, int32_t count) override { walkersToShip.emplace_back(tile, count); }
     void OpenShipStore(int32_t tile) override { shipStores.push_back(tile); }
     void OpenShipUpgrade(int32_t tile, const std::vector<ShipData::SHIP_ADDON>& modules) override {
         shipUpgrades.emplace_back(tile, modules);
@@ -145,6 +146,7 @@ public:
     std::vector<Sweep> sweeps;
     std::vector<Gathering> gatherings;
     std::vector<std::pair<std::string, int32_t>> workers;
+    std::vector<std::pair<int32_t, int32_t>> walkersToShip;
     std::vector<std::string> stories;
     std::vector<int32_t> shipStores;
     std::vector<std::pair<int32_t, std::vector<ShipData::SHIP_ADDON>>> shipUpgrades;

@@ -91,8 +91,28 @@ TEST_F(FuelDepotProcessorTest, OnlyAPaidRefuelPlaysTheEffect) {
     SetGold(12);  // between half and full price: the full row does nothing
     Click(processor.getBuildingOptions(), "action_refuel:15");
     EXPECT_TRUE(story.refuelEffects.empty());
-    Click(processor.getBuildingOptions(), "action_refuel_half:8");
-    EXPECT_EQ(story.refuelEffects, std::vector<std::string>{"velmora_fueldepot"});
+}
+
+TEST_F(FuelDepotProcessorTest, AFullTankFliesMoreIconsThanAPartOne) {
+    // Price 3, 5 units missing: full 15, half 8, and 8 gold or less takes what it can.
+    const struct {
+        const char* row;
+        int32_t gold;
+        int32_t icons;
+    } cases[] = {
+        {"action_refuel:15", 100, 6},
+        {"action_refuel_half:8", 100, 3},
+        {"action_refuel_all_you_can", 8, 3},
+    };
+    for (const auto& c : cases) {
+        FakeStoryScene story;
+        FuelDepotProcessor processor(&Depot(3));
+        Missing(5.f);
+        SetGold(c.gold);
+        Click(processor.getBuildingOptions(), c.row);
+        using Effect = std::pair<std::string, int32_t>;
+        EXPECT_EQ(story.refuelEffects, std::vector<Effect>{Effect("velmora_fueldepot", c.icons)}) << c.row;
+    }
 }
 
 TEST_F(FuelDepotProcessorTest, SpendingAllGoldNeverPaysOutWhenGoldIsNegative) {

@@ -78,12 +78,15 @@ TEST_F(HouseProcessorTest, AbandonedHouseOnlySaysSo) {
 }
 
 TEST_F(HouseProcessorTest, HiringOneChargesAddsCrewAndRefreshesInPlace) {
-    HouseProcessor processor(&MakeHouse(10));
+    auto& house = MakeHouse(10);
+    HouseProcessor processor(&house);
     Ship().crew = 4;
     SetGold(25);
     Click(processor.getBuildingOptions(), "action_hire_one:10");
     EXPECT_EQ(Gold(), 15);
     EXPECT_EQ(Ship().crew, 5);
+    using Walk = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(scene.walkersToShip, std::vector<Walk>{Walk(house.tileId, 1)}) << "the new hand walks to the ship";
     EXPECT_EQ(panel.closes, 0);
     ASSERT_EQ(panel.refreshed.size(), 1u);
     EXPECT_EQ(CrewRows(panel.refreshed[0]), std::vector<std::string>{"[no_place_for_crew]"});
@@ -98,16 +101,20 @@ TEST_F(HouseProcessorTest, HiringOneWithNoBerthLeftTakesNoGold) {
     Click(list, "action_hire_one:10");
     EXPECT_EQ(Gold(), 100);
     EXPECT_EQ(Ship().crew, 5);
+    EXPECT_TRUE(scene.walkersToShip.empty()) << "nobody was hired";
 }
 
 TEST_F(HouseProcessorTest, HiringAllTakesWhatTheGoldCoversAndCloses) {
     SetSkill(GameSkills::RECRUITER_SKILL_ID, 25);
-    HouseProcessor processor(&MakeHouse(10));
+    auto& house = MakeHouse(10);
+    HouseProcessor processor(&house);
     Ship().crew = 2;
     SetGold(15);
     Click(processor.getBuildingOptions(), "action_hire_all:2:14");
     EXPECT_EQ(Gold(), 1);
     EXPECT_EQ(Ship().crew, 4);
+    using Walk = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(scene.walkersToShip, std::vector<Walk>{Walk(house.tileId, 2)}) << "one walker for each hire";
     EXPECT_EQ(panel.closes, 1);
     EXPECT_FALSE(panel.pendingClose);
 }

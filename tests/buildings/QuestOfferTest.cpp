@@ -2,6 +2,8 @@
 // demolition.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "buildings/QuestBuildingReferences.h"
 #include "buildings/QuestOfferSlot.h"
 #include "engine/platform/LogCapture.h"
@@ -45,11 +47,30 @@ TEST_F(QuestOfferTest, SameVisitShowsTheSameOfferAndAnotherIslandOrGameMakesANew
     GameSession other;
     slot.Offer(houseB, other, Generator());
     EXPECT_EQ(generated, 3);
-    EXPECT_EQ(slot.tracker.lastSession, &other);
+    EXPECT_EQ(slot.tracker.lastSessionIdentity, other.Identity());
 
     slot.Current()->isCompleted = true;
     slot.Offer(houseB, other, Generator());
     EXPECT_EQ(generated, 4);
+}
+
+TEST_F(QuestOfferTest, AGameLoadedWhereAFreedOneStoodGetsItsOwnOffer) {
+    IslandMapStruct& a = Island("A");
+    IslandTileStruct& house = House(a, false);
+    // Two games made one after the other in the same memory, as a load after freeing the old
+    // slot may do.
+    alignas(GameSession) unsigned char storage[sizeof(GameSession)];
+    auto* before = new (storage) GameSession();
+    const uint64_t beforeIdentity = before->Identity();
+    slot.Offer(house, *before, Generator());
+    before->~GameSession();
+    auto* after = new (storage) GameSession();
+    ASSERT_EQ(static_cast<void*>(after), static_cast<void*>(before));
+    EXPECT_NE(after->Identity(), beforeIdentity);
+    EXPECT_TRUE(slot.canHaveQuest(house, *after));
+    slot.Offer(house, *after, Generator());
+    EXPECT_EQ(generated, 2) << "the earlier game's offer is not this game's";
+    after->~GameSession();
 }
 
 TEST_F(QuestOfferTest, OfferBelongsToTheRecordsIslandNotToWhereThePlayerIs) {

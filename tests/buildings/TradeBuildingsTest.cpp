@@ -69,7 +69,12 @@ TEST_F(TradeBuildingsTest, TaxStepsCostThreeThenSixTickets) {
         EXPECT_EQ(processor.getUpgradeCost()[0].amount, 3 * s.level + 3);
         EXPECT_EQ(processor.getUpgradeCost()[0].id, "guild_ticket");
         Find(processor.getBuildingOptions(), "reduce_trade_post_tax")->hoverCallback();
-        EXPECT_EQ(panel.explanations.back(), std::make_pair(std::string(s.hint), std::string(s.by)));
+        ASSERT_FALSE(panel.costHints.empty());
+        EXPECT_EQ(panel.costHints.back().header, s.hint);
+        EXPECT_EQ(panel.costHints.back().title, "");
+        EXPECT_EQ(panel.costHints.back().text, s.by);
+        EXPECT_EQ(panel.costHints.back().costs, processor.getUpgradeCost());
+        EXPECT_TRUE(panel.explanations.empty()) << "a priced step is no error";
         const int closes = panel.closes;
         processor.ConfirmReduceTax();
         EXPECT_EQ(post.discountLevel, s.levelAfter) << s.level << " with " << s.tickets;
@@ -96,7 +101,7 @@ TEST_F(TradeBuildingsTest, HandOverRowsCloseThePanel) {
     }
 }
 
-TEST_F(TradeBuildingsTest, SceneGetsTheStorageTheTaxHintAndTheShortfallNotice) {
+TEST_F(TradeBuildingsTest, SceneGetsTheStorageAndTheShortfallNoticeButTheTaxHintStaysWithThePanel) {
     FakeStoryScene story;
     StorageTileStruct& store = AddStorage(island);
     StorageProcessor storage(&store);
@@ -111,10 +116,9 @@ TEST_F(TradeBuildingsTest, SceneGetsTheStorageTheTaxHintAndTheShortfallNotice) {
     post.discountLevel = 1;
     TradePostProcessor processor(&post);
     Find(processor.getBuildingOptions(), "reduce_trade_post_tax")->hoverCallback();
-    ASSERT_EQ(story.hints.size(), 1u);
-    EXPECT_EQ(story.hints[0].header, "tax_hint:2");
-    EXPECT_EQ(story.hints[0].text, "reduce_tax_by:30");
-    EXPECT_EQ(story.hints[0].costs, processor.getUpgradeCost());
+    EXPECT_TRUE(story.hints.empty());
+    ASSERT_EQ(panel.costHints.size(), 1u);
+    EXPECT_EQ(panel.costHints[0].header, "tax_hint:2");
     SetTickets(5);
     processor.ConfirmReduceTax();
     EXPECT_EQ(story.notices, std::vector<std::string>{"cant_afford_trade_post_upgrade"});

@@ -7,6 +7,7 @@
 
 #include "core/AchievementWrapper.h"
 #include "core/GameServiceWrapper.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/Preferences.h"
 
@@ -57,13 +58,20 @@ TEST_F(AchievementWrapperTest, TwelveKindsWithTheirNames) {
     }
 }
 
-TEST_F(AchievementWrapperTest, WithoutTheServiceTheKindIsLoggedAndRemembered) {
+TEST_F(AchievementWrapperTest, WithoutTheServiceTheKindIsLoggedAndNothingIsStored) {
+    engine::Preferences::SetInt("volume", 3);
+    ASSERT_TRUE(engine::Preferences::Save());
+    const auto before = engine::Files::ReadAll(engine::Preferences::kFileName);
+    ASSERT_TRUE(before.has_value());
     engine::LogCapture log;
+    for (int32_t kind = 0; kind < AchievementWrapper::KIND_COUNT; ++kind)
+        AchievementWrapper::Complete(static_cast<AType>(kind));
     AchievementWrapper::Complete(AType::BOUGHT_A_SHIP);
-    EXPECT_EQ(log.Count("AchievementWrapper.Complete - GPGS, no code for achievement : BOUGHT_A_SHIP"), 1);
-    engine::Preferences::Reload();  // stored on disk, not only in memory
-    EXPECT_EQ(engine::Preferences::GetInt(AchievementWrapper::PreferenceKey(AType::BOUGHT_A_SHIP)), 1);
-    EXPECT_FALSE(engine::Preferences::HasKey(AchievementWrapper::PreferenceKey(AType::GET_RICH)));
+    // Reported each time it happens, and kept nowhere on this machine.
+    EXPECT_EQ(log.Count("AchievementWrapper.Complete - GPGS, no code for achievement : BOUGHT_A_SHIP"), 2);
+    EXPECT_EQ(engine::Files::ReadAll(engine::Preferences::kFileName), before);
+    engine::Preferences::Save();  // whatever was changed in memory would reach the file now
+    EXPECT_EQ(engine::Files::ReadAll(engine::Preferences::kFileName), before);
 }
 
 TEST_F(AchievementWrapperTest, WithTheServiceEveryReportUnlocksAgain) {
@@ -72,7 +80,6 @@ TEST_F(AchievementWrapperTest, WithTheServiceEveryReportUnlocksAgain) {
     AchievementWrapper::Complete(AType::BOTANICAL);
     AchievementWrapper::Complete(AType::BOTANICAL);
     EXPECT_EQ(service.unlocked, (std::vector<std::string>(2, AchievementWrapper::Id(AType::BOTANICAL))));
-    EXPECT_FALSE(engine::Preferences::HasKey(AchievementWrapper::PreferenceKey(AType::BOTANICAL)));
 }
 
 TEST_F(AchievementWrapperTest, UnknownKindsAndServiceErrorsNeverReachTheCaller) {

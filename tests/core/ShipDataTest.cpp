@@ -55,21 +55,26 @@ TEST_F(ShipDataTest, NewShipHasEmptySlotsAndNoRoute) {
     EXPECT_EQ(ship.lastMessageSent, -1.0f);
 }
 
-TEST_F(ShipDataTest, RemoveFuelComparesWithTheCapacityNotTheCharge) {
+TEST_F(ShipDataTest, RemoveFuelStopsAtAnEmptyTankAndSaysWhetherAllWasTaken) {
     velmora::testing::BusRecorder bus({"fuel"});
+    // More than is left of a small charge: the tank ends at 0, never below.
     ShipData ship = Ship(0.2f, 10);
-    EXPECT_TRUE(ship.RemoveFuel(0.3f));
-    EXPECT_NEAR(ship.currentFuel, -0.1f, 1e-6f);
+    EXPECT_FALSE(ship.RemoveFuel(0.3f));
+    EXPECT_EQ(ship.currentFuel, 0.0f);
     EXPECT_FALSE(ship.hasFuel());
-    EXPECT_EQ(ship.getFuelNeeded(), 11);
+    EXPECT_EQ(ship.getFuelNeeded(), 10);
+    ASSERT_EQ(bus.entries.size(), 1u);
+    EXPECT_FLOAT_EQ(bus.entries[0].message.Get<float>(1), -0.2f);  // what was left, not the request
 
     clock->Advance(1.0);
     ShipData full = Ship(10, 10);
-    EXPECT_FALSE(full.RemoveFuel(12));
+    EXPECT_TRUE(full.RemoveFuel(10));  // exactly the charge
+    EXPECT_EQ(full.currentFuel, 0.0f);
+    EXPECT_FALSE(full.RemoveFuel(2));  // nothing left to take
     EXPECT_EQ(full.currentFuel, 0.0f);
     ASSERT_EQ(bus.entries.size(), 2u);
     const auto& msg = bus.entries[1].message;
-    EXPECT_EQ(msg.Get<float>(1), -10.0f);  // the removal is the tank, not the request
+    EXPECT_EQ(msg.Get<float>(1), -10.0f);
     EXPECT_EQ(msg.Get<float>(0), 0.0f);
     EXPECT_EQ(msg.Get<float>(2), 0.0f);
     EXPECT_FALSE(msg.Get<bool>(3));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "core/TranslationHandler.h"
 #include "engine/platform/LogCapture.h"
@@ -92,9 +93,17 @@ TEST_F(TranslationHandlerTest, NormalisesTheCodeAndDoesNotReloadTheSameLanguage)
 }
 
 TEST_F(TranslationHandlerTest, LanguageWithoutResourceFallsBackToEnglish) {
-    handler().SetLanguage("fr");
-    EXPECT_EQ(handler().GetLanguage(), "fr");
-    EXPECT_EQ(TranslationHandler::Translate("hello"), "Hello");
+    // The code is kept as the player's choice; only the texts come from English.
+    for (const auto& [requested, stored] : {std::pair{"fr", "fr"}, std::pair{"es-419", "es_419"}}) {
+        handler().SetLanguage(requested);
+        EXPECT_EQ(handler().GetLanguage(), stored);
+        EXPECT_EQ(TranslationHandler::Translate("hello"), "Hello") << requested;
+    }
+    Write("language/es_419.xml", "<lang><line key=\"hello\">Hola</line></lang>");
+    handler().SetLanguage("en");
+    handler().SetLanguage("ES-419");
+    EXPECT_EQ(handler().GetLanguage(), "es_419");
+    EXPECT_EQ(TranslationHandler::Translate("hello"), "Hola");
 }
 
 TEST_F(TranslationHandlerTest, MalformedResourceFallsBackToEnglishWithAnError) {

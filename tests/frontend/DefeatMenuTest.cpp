@@ -5,10 +5,9 @@
 #include "core/Profile.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
-#include "core/AchievementWrapper.h"
 #include "core/ResourceHolder.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Preferences.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -155,8 +154,7 @@ TEST_F(DefeatMenuTest, TheRefereesBailOutShowsWhatTheBankIsStillOwedAndTheGameGo
         map->AddIsland("Bank isle", {"velmora_bank"}).bankInvestment = c.savings;
         bankrupt->resources.gameResources[velmora::ResourceHolder::GOLD].resourceValue = -300.0;
         bankrupt->gameStarted = true;
-        engine::Preferences::DeleteKey(
-            velmora::AchievementWrapper::PreferenceKey(velmora::AchievementWrapper::AType::TOO_BIG_TO_FAIL));
+        engine::LogCapture log;
 
         auto* referee = engine::GameObject::Create("Referee")->AddComponent<velmora::MajorGameEvents>();
         referee->session = bankrupt.get();
@@ -171,10 +169,9 @@ TEST_F(DefeatMenuTest, TheRefereesBailOutShowsWhatTheBankIsStillOwedAndTheGameGo
         } else {
             EXPECT_NE(Message().find(c.owed), std::string::npos) << Message();
         }
-        EXPECT_EQ(engine::Preferences::GetInt(velmora::AchievementWrapper::PreferenceKey(
-                      velmora::AchievementWrapper::AType::TOO_BIG_TO_FAIL)),
-                  1)
-            << "the bail-out's achievement reaches the store's list";
+        // No store service on the desktop: the report is only logged.
+        EXPECT_EQ(log.Count("AchievementWrapper.Complete - GPGS, no code for achievement : TOO_BIG_TO_FAIL"), 1)
+            << "the bail-out reports its achievement";
 
         defeat->BackToMenu();
         Seconds(0.5f);

@@ -110,3 +110,31 @@ TEST_F(MusicHolderTest, TheLayoutFillsEveryEffectAndTheScenesSong) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each game holds its notes for a while before stopping them; a clip shorter than that would end
+// early, and a voice with a missing note would leave a button silent.
+TEST(AudioLayoutTest, EveryMusicGameVoiceHasFourNotesLongEnoughForItsGame) {
+    struct Voice {
+        const char* name;
+        float heldSeconds;
+    };
+    std::set<std::string> clips;
+    for (const Voice& voice : {Voice{AudioLayout::VOICE_TUNE, 0.62f}, Voice{AudioLayout::VOICE_CARROT_LA, 0.82f},
+                               Voice{AudioLayout::VOICE_CARROT_AH, 0.82f}, Voice{AudioLayout::VOICE_DUDUK, 1.0f}}) {
+        const auto notes = AudioLayout::NoteVoice(voice.name);
+        ASSERT_EQ(notes.size(), 4u) << voice.name;
+        for (const auto& note : notes) {
+            ASSERT_NE(note, nullptr) << voice.name;
+            EXPECT_GT(note->Length(), voice.heldSeconds + 0.1f) << voice.name;
+            clips.insert(note->Name());
+        }
+    }
+    // Sixteen different notes: no voice repeats a note or another voice.
+    EXPECT_EQ(clips.size(), 16u);
+}
+
+TEST(AudioLayoutTest, AnUnknownVoiceHasNoNotes) { EXPECT_TRUE(AudioLayout::NoteVoice("kazoo").empty()); }
+
+}  // namespace

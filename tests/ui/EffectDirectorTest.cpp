@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ShipData.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -235,3 +236,24 @@ TEST_F(EffectDirectorTest, ConvergingParticlesArriveAtTheTargetWhenTheirLifeEnds
         EXPECT_LT(std::hypot(at.x - targetPoint.x, at.y - targetPoint.y), 5.f);
     }
 }
+
+namespace {
+
+// Pieces flying from a figure on the island start where the figure shows: the camera counts
+// screen rows from the top, the interface from the bottom.
+TEST_F(EffectDirectorTest, AWorldObjectHighOnTheScreenGivesAHighInterfacePoint) {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(100.0f);
+    camera->SetViewportSize(engine::SizeI{1920, 1080});
+    engine::GameObject* high = engine::GameObject::Create("High");
+    high->GetTransform()->SetPosition({0.0f, 50.0f, 0.0f});
+    const engine::Vector3 point = EffectDirector::EffectPoint(high, 0.0f);
+    // Half a screen's height above the middle of the view is three quarters up the screen.
+    EXPECT_FLOAT_EQ(point.x, 960.0f);
+    EXPECT_FLOAT_EQ(point.y, 810.0f);
+    EXPECT_FLOAT_EQ(EffectDirector::EffectPoint(high, 50.0f).y, 1080.0f);
+}
+
+}  // namespace

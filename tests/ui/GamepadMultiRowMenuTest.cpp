@@ -80,6 +80,27 @@ TEST_F(GridTest, HoldingRightMovesAtOnceThenEveryQuarterSecondAndWraps) {
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 0}));
 }
 
+TEST_F(GridTest, AHeldDirectionRepeatsEveryQuarterSecondAtRealFrameRates) {
+    AddRow(0, 40);
+    Open();
+    for (const int fps : {60, 144}) {
+        host->SetFrameTime(1.0f / static_cast<float>(fps));
+        grid->SetX(0);
+        Stick(0.0f, 0.0f);
+        host->Step(4);  // let the repeat wait run out
+        Stick(1.0f, 0.0f);
+        std::vector<int> movedOn;
+        int last = grid->GetXIndex();
+        for (int frame = 1; frame <= 3 * fps / 4 + 1; ++frame) {
+            host->Step(1);
+            if (grid->GetXIndex() != last) movedOn.push_back(frame);
+            last = grid->GetXIndex();
+        }
+        const int quarter = fps / 4;
+        EXPECT_EQ(movedOn, (std::vector<int>{1, 1 + quarter, 1 + 2 * quarter, 1 + 3 * quarter})) << fps << " fps";
+    }
+}
+
 TEST_F(GridTest, AReleasedDirectionActsAtOnceWhenPushedAgain) {
     AddRow(0, 5);
     Open();

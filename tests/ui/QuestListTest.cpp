@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -20,7 +22,11 @@
 #include "ui/MenuManager.h"
 #include "ui/hud/QuestDataDisplay.h"
 #include "ui/journal/JournalRow.h"
+#include "ui/hud/UILookup.h"
+#include "ui/journal/NoteSequences.h"
 #include "ui/journal/QuestList.h"
+#include "ui/journal/SoundSheet.h"
+#include "ui/layout/SoundSheetLayout.h"
 #include "ui/layout/JournalLayout.h"
 #include "ui/layout/MenuLayouts.h"
 #include "world/ActiveSession.h"
@@ -91,6 +97,29 @@ TEST_F(QuestListTest, QuestRowsFollowTheSessionWithACloseRowLast) {
     EXPECT_GE(Idle(journal->rowTemplate), 1u);
 }
 
+TEST_F(QuestListTest, EveryRowCanBeReachedByItsOwnPath) {
+    AddQuest(100);
+    AddQuest(200);
+    journal->Show();
+    host->StepSeconds(0.5f);
+    std::string list;
+    for (engine::Transform* t = journal->questListContainer; t; t = t->Parent())
+        list = t->GetGameObject()->Name() + (list.empty() ? "" : "/" + list);
+    engine::UiDriver ui(*host);
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 3u);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(ui.LabelText(list + "/Row_" + std::to_string(i) + "_0"), texts[i]) << i;
+
+    // The second quest is pressed by its path, as a player would, and shows its reward.
+    ASSERT_TRUE(ui.Click(list + "/Row_1_0"));
+    EXPECT_EQ(journal->questInfo->reward->Text(), "200");
+
+    // A pooled row taken again for another tab drops its old place in the name.
+    journal->SetMode(Mode::GameGoals);
+    for (JournalRow* row : journal->Rows()) EXPECT_EQ(row->GetGameObject()->Name(), "Row_" + std::to_string(row->y) + "_0");
+}
+
 TEST_F(QuestListTest, WithNoQuestsOnlyTheCloseRowShowsAndPressingItClosesTheJournal) {
     journal->Show();
     host->StepSeconds(0.5f);
@@ -154,6 +183,88 @@ TEST_F(QuestListTest, SpecialItemsShowTheirTextOnlyWhenOwned) {
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("SB"));
     journal->Refresh(0, 0);
     EXPECT_EQ(journal->plainInfoHeader->Text(), TranslationHandler::Translate("special_item_unknown"));
+
+    // What is not owned shows only its outline, in the locked colour: darkening the picture
+    // would still give it away.
+    const std::vector<JournalRow*> rows = journal->Rows();
+    const engine::Image& owned = *rows[1]->icon;
+    const engine::Image& locked = *rows[0]->icon;
+    EXPECT_EQ(owned.OneColorStrength(), 0.f);
+    EXPECT_EQ(owned.GetColor(), engine::Color::White());
+    EXPECT_EQ(locked.OneColorStrength(), 1.f);
+    EXPECT_EQ(locked.OneColor(), journal->lockedItemColor);
+    EXPECT_EQ(locked.GetColor(), journal->lockedItemColor);
+
+    // The goods grid takes the same pooled cells and shows every picture plainly.
+    journal->SetMode(Mode::Notes);
+    for (JournalRow* row : journal->Rows()) EXPECT_EQ(row->icon->OneColorStrength(), 0.f);
+}
+
+namespace {
+
+// The journal with the scene's note sheet and the scrolls' sheet pictures.
+class QuestListSheetTest : public QuestListTest {
+protected:
+    void BuildScene() override {
+        QuestListTest::BuildScene();
+        sheet = SoundSheetLayout::BuildSoundSheet(canvas);
+        SoundSheetLayout::FillSheetPictures(*canvas->GetGameObject()->AddComponent<UILookup>());
+    }
+    void Select(int x) { journal->OnSelectCell(x, 0); }
+    bool SheetShown() const { return sheet->GetGameObject()->IsActiveSelf() && !sheet->IsHiding(); }
+    bool Hidden(size_t i) const {
+        const auto glyphs = SoundSheetLayout::Glyphs();
+        return std::find(glyphs.begin(), glyphs.end(), sheet->createdNotes[i]->GetComponent<engine::Image>()->GetSprite()) !=
+               glyphs.end();
+    }
+
+    SoundSheet* sheet = nullptr;
+};
+
+}  // namespace
+
+TEST_F(QuestListSheetTest, AScrollSelectedAgainInThePlaceShowsItsSheetAndAnyOtherSelectionPutsItAway) {
+    session->AddFlag("SA");
+    session->AddFlag("SC");
+    journal->SetMode(Mode::SpecialItems);
+    Select(0);
+    EXPECT_FALSE(SheetShown());
+    Select(0);
+    ASSERT_TRUE(SheetShown());
+    EXPECT_EQ(sheet->notes, NoteSequences::NOTE_SEQUENCE_HANDS);
+    EXPECT_EQ(sheet->sheetImage->GetSprite(), UILookup::instance->sheetSpriteGiants);
+    // Not read by the giants yet: only glyphs, and no dimming over the journal.
+    EXPECT_TRUE(Hidden(0));
+    EXPECT_FALSE(sheet->overlay->GetGameObject()->IsActiveSelf());
+    Select(2);
+    EXPECT_FALSE(SheetShown());
+    Select(2);
+    ASSERT_TRUE(SheetShown());
+    EXPECT_EQ(sheet->notes, NoteSequences::BOTANICAL_NOTE_SEQUENCE);
+    journal->Refresh(1, 0);
+    EXPECT_FALSE(SheetShown());
+}
+
+TEST_F(QuestListSheetTest, AReadScrollShowsItsNotesAndTheStatuesScrollTheLastSongOnceAllThreeStand) {
+    session->AddFlag("SB");
+    session->AddFlag("BD");
+    journal->SetMode(Mode::SpecialItems);
+    Select(1);
+    Select(1);
+    ASSERT_TRUE(SheetShown());
+    EXPECT_EQ(sheet->notes, NoteSequences::NOTE_SEQUENCE_STATUES);
+    EXPECT_FALSE(Hidden(0));
+    EXPECT_NE(journal->plainInfoText->Text().find(TranslationHandler::Translate("scroll_b_extra")), std::string::npos);
+
+    for (const char* statue : {"G1", "G2", "G3"}) session->AddFlag(statue);
+    Select(1);
+    ASSERT_TRUE(SheetShown());
+    EXPECT_EQ(sheet->notes, NoteSequences::NOTE_SEQUENCE_GRIETTE_FINAL);
+    EXPECT_EQ(sheet->sheetImage->GetSprite(), UILookup::instance->sheetSpriteFourthStatue);
+    EXPECT_NE(journal->plainInfoText->Text().find(TranslationHandler::Translate("scroll_b_extra_2")), std::string::npos);
+
+    journal->Close();
+    EXPECT_TRUE(sheet->IsHiding());
 }
 
 namespace {

@@ -120,6 +120,47 @@ TEST_F(MultiLayerQuestTest, DeliveryTakesTheGoodsBeforeItsNewsSoAListenerMayDrop
     EXPECT_EQ(Hold().CountAmount("res_wood"), 2);
 }
 
+// Reads the quest's current step when a step announces itself.
+class CurrentStepOnNews : public ObserverEngine::ObserverListener {
+public:
+    using MLQ = QuestGenerator::MultiLayerQuest;
+    using Step = MLQ::INTERMEDIATE_STEP;
+    explicit CurrentStepOnNews(const MLQ& quest) : quest_(quest) {
+        ObserverEngine::instance()->AddListener(QuestGenerator::QUEST_CHANNEL, this);
+    }
+    void Receive(const ObserverEngine::ObserverMessage& message) override {
+        if (message.key != QuestGenerator::QUEST_PART_COMPLETED_KEY) return;
+        heard.push_back({message.Get<Step*>(QuestGenerator::QUEST_POINTER_DATA_KEY), quest_.GetCurrentStep(),
+                         quest_.currentStep});
+    }
+    struct News {
+        Step* announced;
+        Step* current;
+        int32_t index;
+    };
+    std::vector<News> heard;
+
+private:
+    const MLQ& quest_;
+};
+
+TEST_F(MultiLayerQuestTest, ListenersOfAStepsNewsSeeThatStepAsTheCurrentOne) {
+    Island("Home");
+    auto quest = Quest(Steps(Visit(0, 0), Visit(0, 1)));
+    CurrentStepOnNews listener(*quest);
+    quest->CompleteStep(session);
+    quest->Complete(session);
+    ASSERT_EQ(listener.heard.size(), 2u);
+    for (int32_t i = 0; i < 2; ++i) {
+        const auto& news = listener.heard[static_cast<size_t>(i)];
+        EXPECT_EQ(news.announced, quest->steps[static_cast<size_t>(i)].get()) << "step " << i;
+        EXPECT_EQ(news.current, news.announced) << "step " << i;
+        EXPECT_EQ(news.index, i);
+    }
+    EXPECT_EQ(quest->currentStep, 2);
+    EXPECT_TRUE(quest->wasCompleted());
+}
+
 TEST_F(MultiLayerQuestTest, CompletingAQuestWithAllStepsDoneOnlyMarksIt) {
     Island("Home");
     auto quest = Quest(Steps(Visit(0, 0)));

@@ -18,6 +18,7 @@
 #include "trade/Mobile_QuantitySlider.h"
 #include "trade/ResourceContainerUI.h"
 #include "trade/ResourceSlotUI.h"
+#include "trade/TradePendingContainer.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MultirowMenuButton.h"
 #include "ui/effects/BasicHint.h"
@@ -210,6 +211,21 @@ GameObject* Window(engine::Transform* parent) {
     return go;
 }
 
+// A window with a pending balance under its left edge: a coin and the amount.
+GameObject* ExchangeWindow(engine::Transform* parent) {
+    GameObject* go = Window(parent);
+    // Beside the confirm button, which stands under the right edge.
+    RectTransform* row = Pinned("Balance", go, {0, 0}, {0, -26}, {72, 22});
+    HudStyle::Sliced(row->GetGameObject(), "ui/frame_light_b8")->SetRaycastTarget(false);
+    Picture(Pinned("Coin", row->GetGameObject(), {0, 0.5f}, {4, 0}, {16, 16}), "hud/coin");
+    engine::Label* amount = HudStyle::Text(row->GetGameObject(), "Amount", {23, -2}, {47, 18}, 13, true);
+    amount->SetWrap(false);
+    amount->SetRaycastTarget(false);
+    amount->SetText("0");
+    go->AddComponent<TradePendingContainer>()->display = amount;
+    return go;
+}
+
 // A hint whose quantity bar holds a real slider and a transfer button.
 GameObject* QuantityHint(engine::Transform* parent) {
     RectTransform* rect = RectTransform::Create("QuantityHint", parent);
@@ -263,6 +279,7 @@ void ContainerWindowLayout::RegisterTemplates() {
     using engine::Prefab;
     Prefab::Register(SLOT, [](engine::Transform* p) { return Slot(p); });
     Prefab::Register(WINDOW, [](engine::Transform* p) { return Window(p); });
+    Prefab::Register(EXCHANGE_WINDOW, [](engine::Transform* p) { return ExchangeWindow(p); });
     Prefab::Register(QUANTITY_HINT, [](engine::Transform* p) { return QuantityHint(p); });
 }
 

@@ -16,6 +16,8 @@ class ResourceContainerUI;
 class ContainerWindowLayout {
 public:
     static constexpr const char* WINDOW = "trade/container_window";
+    // The window with a pending balance (Balance/{Coin,Amount} under its lower-left corner).
+    static constexpr const char* EXCHANGE_WINDOW = "trade/exchange_window";
     static constexpr const char* SLOT = "trade/resource_slot";
     static constexpr const char* QUANTITY_HINT = "trade/hint_quantity";
 

@@ -92,12 +92,13 @@ StorageTooltip* InfoPanel(GameObject* parent) {
     RectTransform* rect = RectTransform::Create("ExchangeInfo", parent);
     rect->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
     rect->SetPivot({0.5f, 1.f});
-    rect->SetAnchoredPosition({0, -24});
-    rect->SetSizeDelta({760, 132});
+    // Wide and low: the trade-post windows stand close under the top edge.
+    rect->SetAnchoredPosition({0, -10});
+    rect->SetSizeDelta({1040, 96});
     HudStyle::Panel(rect->GetGameObject());
     auto* info = rect->GetGameObject()->AddComponent<StorageTooltip>();
-    info->header = HudStyle::Text(rect->GetGameObject(), "Header", {24, -14}, {712, 38}, 30, true);
-    info->additionalInfo = HudStyle::Text(rect->GetGameObject(), "Info", {24, -56}, {712, 56}, 22, false);
+    info->header = HudStyle::Text(rect->GetGameObject(), "Header", {24, -10}, {992, 36}, 28, true);
+    info->additionalInfo = HudStyle::Text(rect->GetGameObject(), "Info", {24, -50}, {992, 36}, 21, false);
     rect->GetGameObject()->SetActive(false);
     return info;
 }
@@ -178,7 +179,7 @@ ContainerControls* ExchangeScreenLayout::Build(engine::Canvas* canvas, EffectDir
     controls->containerOverlay = overlay->GetComponent<engine::Image>();
     if (controls->containerOverlay) controls->containerOverlay->SetRaycastTarget(false);
     controls->normalContainerPrefab = engine::Prefab::Find(ContainerWindowLayout::WINDOW);
-    controls->exchangeContainerPrefab = controls->normalContainerPrefab;
+    controls->exchangeContainerPrefab = engine::Prefab::Find(ContainerWindowLayout::EXCHANGE_WINDOW);
     controls->resourceAssets = ResourceLoader::activeLoader;
     controls->exchangeInfo = InfoPanel(root);
     controls->priceSetter = PriceDialog(root);

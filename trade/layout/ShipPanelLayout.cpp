@@ -194,7 +194,7 @@ ShipInfoMenu* ShipPanelLayout::Build(engine::Canvas* canvas) {
     Picture(fuel->GetGameObject(), "hud/fuel");
     menu->fuelIndicatorExplanation = HudStyle::Text(panel, "FuelText", {90, -16}, {150, 30}, 22, true);
     engine::Label* use = HudStyle::Text(panel, "ConsumptionCaption", {90, -50}, {90, 26}, 15, false);
-    use->SetText(T("ship_fuel_per_second"));
+    use->SetText(T("ship_fuel_use_caption"));
     menu->fuelConsumptionExplanation = HudStyle::Text(panel, "Consumption", {180, -50}, {60, 26}, 16, true);
 
     RectTransform* slots = HudStyle::Place("Slots", panel, {256, -18}, {440, SLOT_SIZE});
@@ -262,7 +262,14 @@ ShipModuleUpgradeMenu* ShipPanelLayout::BuildUpgradeMenu(engine::Canvas* canvas)
     menu->moduleMenu = modules;
     list->GetGameObject()->SetActive(false);
 
-    const std::vector<std::pair<ShipData::SHIP_TYPE, const char*>> pictures = {
+    for (const auto& [type, sprite] : ShipPictures())
+        menu->shipSprites.push_back({type, engine::SpriteRegistry::Find(sprite)});
+    overlay->SetActive(false);
+    return menu;
+}
+
+const std::vector<std::pair<ShipData::SHIP_TYPE, const char*>>& ShipPanelLayout::ShipPictures() {
+    static const std::vector<std::pair<ShipData::SHIP_TYPE, const char*>> pictures = {
         {ShipData::SHIP_TYPE::VERY_SMOL, "ships/ship_very_small"}, {ShipData::SHIP_TYPE::SMOL, "ships/ship_small"},
         {ShipData::SHIP_TYPE::MEDIUM, "ships/ship_medium"},        {ShipData::SHIP_TYPE::LARGE, "ships/ship_large"},
         {ShipData::SHIP_TYPE::YUGE, "ships/ship_huge"},            {ShipData::SHIP_TYPE::STARTER, "ships/ship_sloop"},
@@ -270,9 +277,7 @@ ShipModuleUpgradeMenu* ShipPanelLayout::BuildUpgradeMenu(engine::Canvas* canvas)
         {ShipData::SHIP_TYPE::REDZONE, "ships/ship_redzone"},      {ShipData::SHIP_TYPE::LIGHTBLUEZONE, "ships/ship_bluezone"},
         {ShipData::SHIP_TYPE::TURTLE, "ships/ship_turtle"},
     };
-    for (const auto& [type, sprite] : pictures) menu->shipSprites.push_back({type, engine::SpriteRegistry::Find(sprite)});
-    overlay->SetActive(false);
-    return menu;
+    return pictures;
 }
 
 UILookup* ShipPanelLayout::BuildModuleIcons(engine::GameObject* parent) {

@@ -4,6 +4,11 @@
 //   ShipInfoMenu/Crew/{OnBoard,Needed,Max}, ShipInfoMenu/<hold window>/Water/{Well/Level,Text}
 //   ShipUpgrade/Window/{Ship,Slots,Modules,Back}
 // A slot icon: Icon, Bar/Fill. A module row: Icon, Name.
+#include <utility>
+#include <vector>
+
+#include "core/ShipData.h"
+
 namespace engine {
 class Canvas;
 class GameObject;
@@ -27,6 +32,8 @@ public:
     static ShipInfoMenu* Build(engine::Canvas* canvas);
     // The closed fitting window, with its ship pictures.
     static ShipModuleUpgradeMenu* BuildUpgradeMenu(engine::Canvas* canvas);
+    // The picture of each ship type, by sprite name.
+    static const std::vector<std::pair<ShipData::SHIP_TYPE, const char*>>& ShipPictures();
     // Module icons by their text key below modules/.
     static UILookup* BuildModuleIcons(engine::GameObject* parent);
 };

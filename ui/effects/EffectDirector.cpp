@@ -66,7 +66,8 @@ engine::Vector3 EffectDirector::EffectPoint(engine::GameObject* object, float ra
     engine::Camera* camera = engine::Camera::Main();
     if (!camera) return world;
     engine::Vector2 screen = camera->WorldToScreenPoint(world);
-    return {screen.x, screen.y, 0.f};
+    // The camera counts screen rows from the top, the interface from the bottom.
+    return {screen.x, static_cast<float>(camera->ViewportSize().height) - screen.y, 0.f};
 }
 
 // ---- hints ----
@@ -212,15 +213,18 @@ void EffectDirector::LandPiece(engine::GameObject* copy, engine::GameObject* tar
 }
 
 void EffectDirector::FlyUpCoins(engine::GameObject* from, engine::GameObject* to, int amount, float scale) {
-    FlyUpObject(flyingCoin, "coinParticleCollisionSound", COIN_FLY_TIME, from, to, amount, scale);
+    FlyUpCoins(EffectPoint(from, 5.f), to, amount, scale);
 }
 
-void EffectDirector::FlyPieces(const engine::Prefab& objectTemplate, engine::GameObject* from, engine::GameObject* to,
+void EffectDirector::FlyUpCoins(engine::Vector3 canvasFrom, engine::GameObject* to, int amount, float scale) {
+    FlyUpObject(flyingCoin, "coinParticleCollisionSound", COIN_FLY_TIME, canvasFrom, to, amount, scale);
+}
+
+void EffectDirector::FlyPieces(const engine::Prefab& objectTemplate, engine::Vector3 start, engine::GameObject* to,
                                int amount, float pingTime, float pingScale, const std::string& sound,
                                const PieceFlight& flight) {
     if (amount <= 0) return;
     engine::Handle<engine::GameObject> target(to);
-    const engine::Vector3 start = EffectPoint(from, 5.f);
     const engine::Vector3 end = EffectPoint(to, 0.f);
     for (int i = 0; i < amount; ++i) {
         engine::GameObject* copy = Spawn(objectTemplate, uiEffectHolder, start);
@@ -243,8 +247,13 @@ void EffectDirector::FlyPieces(const engine::Prefab& objectTemplate, engine::Gam
 
 void EffectDirector::FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
                                  engine::GameObject* from, engine::GameObject* to, int amount, float scale) {
+    FlyUpObject(objectTemplate, sound, flyInterval, EffectPoint(from, 5.f), to, amount, scale);
+}
+
+void EffectDirector::FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
+                                 engine::Vector3 canvasFrom, engine::GameObject* to, int amount, float scale) {
     // The pieces fan out in a half circle before they fly.
-    FlyPieces(objectTemplate, from, to, amount, 0.25f, 1.5f, sound,
+    FlyPieces(objectTemplate, canvasFrom, to, amount, 0.25f, 1.5f, sound,
               [amount, scale, flyInterval](int i, engine::GameObject& copy, engine::RectTransform& rect,
                                            engine::Sequence& sequence, engine::Vector3 end) {
                   const float theta =
@@ -263,7 +272,7 @@ void EffectDirector::LoadToShip(const engine::Prefab& objectTemplate, engine::Ga
                                 engine::GameObject* from, engine::GameObject* to, engine::SpritePtr resourceSprite,
                                 int amount, const std::string& sound) {
     // The goods hop up out of the building, then shrink into the ship.
-    FlyPieces(objectTemplate, from, to, amount, 0.15f, 1.1f, sound,
+    FlyPieces(objectTemplate, EffectPoint(from, 5.f), to, amount, 0.15f, 1.1f, sound,
               [&resourceSprite](int, engine::GameObject& copy, engine::RectTransform& rect, engine::Sequence& sequence,
                                 engine::Vector3 end) {
                   if (auto* image = copy.GetComponentInChildren<engine::Image>(true)) image->SetSprite(resourceSprite);

@@ -54,6 +54,10 @@ public:
     void FlyUpCoins(engine::GameObject* from, engine::GameObject* to, int amount, float scale);
     void FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
                      engine::GameObject* from, engine::GameObject* to, int amount, float scale);
+    // The same flights from a point on the canvas, for a start the scene only knows as a point.
+    void FlyUpCoins(engine::Vector3 canvasFrom, engine::GameObject* to, int amount, float scale);
+    void FlyUpObject(const engine::Prefab& objectTemplate, const std::string& sound, float flyInterval,
+                     engine::Vector3 canvasFrom, engine::GameObject* to, int amount, float scale);
     void LoadToShip(const engine::Prefab& objectTemplate, engine::GameObject* canvas, engine::GameObject* from,
                     engine::GameObject* to, engine::SpritePtr resourceSprite, int amount, const std::string& sound);
 
@@ -129,11 +133,11 @@ private:
     void FlyToJournal(engine::GameObject* copy, engine::Vector3 canvasTo);
     void LandPiece(engine::GameObject* copy, engine::GameObject* target, float pingTime, float pingScale,
                    const std::string& sound);
-    // What a flight does between leaving `from` (piece i, shrunk to nothing, 0.05 s after the one
+    // What a flight does between leaving `start` (piece i, shrunk to nothing, 0.05 s after the one
     // before) and landing on `to`, where it pings and plays the sound.
     using PieceFlight = std::function<void(int i, engine::GameObject& copy, engine::RectTransform& rect,
                                            engine::Sequence& sequence, engine::Vector3 end)>;
-    void FlyPieces(const engine::Prefab& objectTemplate, engine::GameObject* from, engine::GameObject* to, int amount,
+    void FlyPieces(const engine::Prefab& objectTemplate, engine::Vector3 start, engine::GameObject* to, int amount,
                    float pingTime, float pingScale, const std::string& sound, const PieceFlight& flight);
     // One interface particle under `parent`, at its origin.
     BurstParticle* SpawnParticle(const engine::Prefab& particleTemplate, engine::GameObject* parent);

@@ -30,6 +30,7 @@ void OnEnter(engine::Button* button, std::function<void()> show, std::function<v
 }  // namespace
 
 void BottomActionMenu::Awake() {
+    activeBar = engine::Handle<BottomActionMenu>(this);
     auto hide = [this] { HideHint(); };
     OnEnter(travelButton, [this] { ShowTravelHint(); }, hide);
     OnEnter(manageIslandButton, [this] { ShowPurchaseManageHint(); }, hide);

@@ -5,6 +5,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 
 namespace engine {
 class Button;
@@ -22,6 +23,9 @@ public:
     static constexpr float BUTTON_WIDTH = 65.f;
     static constexpr float BAR_HEIGHT = 64.f;
     static constexpr float HIDE_TIME = 0.05f;
+
+    // The bar of the loaded scene, for effects that fly to its buttons; empty once it is gone.
+    static inline engine::Handle<BottomActionMenu> activeBar;
 
     void Refresh(bool showMenu, int ownership, bool mapMode, bool hasCaravans, bool canAddBuildings, bool pauseOnly);
     void Show();

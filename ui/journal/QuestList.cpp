@@ -12,6 +12,7 @@
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,6 +25,8 @@
 #include "ui/hud/QuestDataDisplay.h"
 #include "ui/hud/UILookup.h"
 #include "ui/journal/JournalRow.h"
+#include "ui/journal/NoteSequences.h"
+#include "ui/journal/SoundSheet.h"
 #include "world/ActiveSession.h"
 #include "world/quests/Quest.h"
 #include "world/goals/MultipleConditions.h"
@@ -56,6 +59,7 @@ void QuestList::Show() {
 }
 
 void QuestList::Close() {
+    HideSheet();
     engine::Log::Info("Trying to close");
     if (menu) menu->SetInteractable(false);
     MenuManager::CloseWithOverlay(overlay, container, menu, ClosedPos, nullptr, MenuManager::SLIDE_TIME, true, true);
@@ -113,6 +117,8 @@ JournalRow* QuestList::AddRow(const engine::Prefab& prefab, int x, int y, engine
         return nullptr;
     }
     if (questListContainer) rect->SetParent(questListContainer, false);
+    // Row by row, column by column, as the grid menu counts: "Row_2_0", "Cell_1_3".
+    VelmoraPoolManager::NameByPlace(*copy, std::to_string(y) + "_" + std::to_string(x));
     rect->SetAnchors({0, 1}, {0, 1});
     rect->SetAnchoredPosition(at);
     rect->SetLocalScale(engine::Vector3::One());
@@ -124,6 +130,8 @@ JournalRow* QuestList::AddRow(const engine::Prefab& prefab, int x, int y, engine
     if (row->icon) {
         row->icon->SetSprite(nullptr);
         row->icon->SetColor(engine::Color::White());
+        // A pooled cell may last have drawn a locked item's silhouette.
+        row->icon->SetOneColorStrength(0.f);
         row->icon->GetGameObject()->SetActive(false);
     }
     if (menu) {
@@ -145,6 +153,7 @@ void QuestList::Refresh(int forceY, int forceX) {
     if (pageName) pageName->SetText(TranslationHandler::Translate(TitleKey(currentMode)));
     GameSession* session = ActiveSession::Get();
     if (!session) return;
+    bool sheetShown = false;
     // Goals and special items keep whichever area and position they had.
     auto toTop = [this](engine::ScrollRect* area) {
         activeRect = area;
@@ -155,7 +164,8 @@ void QuestList::Refresh(int forceY, int forceX) {
         case Mode::GameGoals: BuildGoals(*session, forceY); break;
         case Mode::Letters: BuildLetters(*session, forceY, forceX); break;
         case Mode::SpecialItems:
-            BuildItems(*session, forceY, forceX);
+            // The second selection of the same scroll opens its note sheet.
+            sheetShown = BuildItems(*session, forceY, forceX, forceY == 0 && forceY == lastYIndex && forceX == lastXIndex);
             lastYIndex = forceY;
             lastXIndex = forceX;
             break;
@@ -173,6 +183,8 @@ void QuestList::Refresh(int forceY, int forceX) {
         case Mode::Notes: toTop(plainTextRect); break;
         default: break;
     }
+    // Any other selection puts a scroll's sheet away.
+    if (!sheetShown) HideSheet();
 }
 
 void QuestList::BuildQuests(GameSession& session, int forceY) {
@@ -318,7 +330,7 @@ void QuestList::BuildLetters(GameSession& session, int forceY, int forceX) {
     }
 }
 
-void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
+bool QuestList::BuildItems(GameSession& session, int forceY, int forceX, bool showSheet) {
     auto select = [this](int x, int y) { OnSelectCell(x, y); };
     const int rowsCount = static_cast<int>(SPECIAL_ITEM_FLAGS.size());
     for (int r = 0; r < rowsCount; ++r) {
@@ -330,7 +342,8 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
             row->onPress = select;
             row->onHover = select;
             if (row->icon) {
-                // Owned items in colour, the others as a dark silhouette.
+                // Owned items in colour; the others as a flat silhouette in the locked colour, so
+                // the journal hints that something is there without showing what it is.
                 const bool owned = session.hasFlag(flags[static_cast<size_t>(c)]);
                 engine::SpritePtr sprite = UILookup::instance
                                                ? UILookup::instance->GetSpecialItemSprite(flags[static_cast<size_t>(c)])
@@ -338,6 +351,8 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
                 row->icon->SetSprite(sprite);
                 row->icon->GetGameObject()->SetActive(sprite != nullptr);
                 row->icon->SetColor(owned ? engine::Color::White() : lockedItemColor);
+                row->icon->SetOneColor(lockedItemColor);
+                row->icon->SetOneColorStrength(owned ? 0.f : 1.f);
             }
         }
     }
@@ -346,20 +361,76 @@ void QuestList::BuildItems(GameSession& session, int forceY, int forceX) {
     if (JournalRow* close = AddRow(cellTemplate, lastColumn, lastRow, {242.f, 52.f - 92.f * static_cast<float>(rowsCount)},
                                    TranslationHandler::Translate("cancel_interaction")))
         close->onPress = [this](int x, int y) { CloseMenu(x, y); };
-    if (forceY < 0 || forceX < 0 || forceY >= rowsCount) return;
+    if (forceY < 0 || forceX < 0 || forceY >= rowsCount) return false;
     const auto& flags = SPECIAL_ITEM_FLAGS[static_cast<size_t>(forceY)];
-    if (forceX >= static_cast<int>(flags.size())) return;
+    if (forceX >= static_cast<int>(flags.size())) return false;
     if (menu) {
         menu->SetY(forceY);
         menu->SetX(forceX);
     }
     const std::string& key = flags[static_cast<size_t>(forceX)];
-    if (session.hasFlag(key)) {
-        ShowPlain(TranslationHandler::Translate(key), TranslationHandler::Translate(key + "_desc"));
-    } else {
-        ShowPlain(TranslationHandler::Translate("special_item_unknown"),
-                  TranslationHandler::Translate("special_item_unknown_desc"));
+    if (session.hasFlag(key)) return ShowItem(session, key, showSheet);
+    ShowPlain(TranslationHandler::Translate("special_item_unknown"),
+              TranslationHandler::Translate("special_item_unknown_desc"));
+    return false;
+}
+
+bool QuestList::ShowItem(GameSession& session, const std::string& key, bool showSheet) {
+    std::string text = TranslationHandler::Translate(key + "_desc");
+    const auto extra = [&text](const char* extraKey) { text += " " + TranslationHandler::Translate(extraKey); };
+    // How a scroll lays its tune out; scrolls not yet read by the giants show old glyphs.
+    struct Sheet {
+        const std::vector<int32_t>* notes = nullptr;
+        bool hidden = true;
+        engine::SpritePtr picture;
+        engine::Vector2 start = SoundSheet::DEFAULT_NOTE_POSITIONS;
+        float gap = 0.f;
+        int32_t perLine = SoundSheet::DEFAULT_NOTES_PER_LINE;
+        std::string header;
+    } sheet;
+    const UILookup* lookup = UILookup::instance;
+    if (key == "SA") {
+        sheet.hidden = !session.hasFlag("AD");
+        if (!sheet.hidden) extra("scroll_a_extra");
+        sheet.notes = &NoteSequences::NOTE_SEQUENCE_HANDS;
+        if (lookup) sheet.picture = lookup->sheetSpriteGiants;
+        sheet.header = TranslationHandler::Translate("scroll_a_header");
+    } else if (key == "SB") {
+        sheet.hidden = !session.hasFlag("BD");
+        sheet.notes = &NoteSequences::NOTE_SEQUENCE_STATUES;
+        if (lookup) sheet.picture = lookup->sheetSpriteStatues3;
+        if (!sheet.hidden) {
+            extra("scroll_b_extra");
+            if (session.hasFlag("G1") && session.hasFlag("G2") && session.hasFlag("G3")) {
+                extra("scroll_b_extra_2");
+                sheet.notes = &NoteSequences::NOTE_SEQUENCE_GRIETTE_FINAL;
+                if (lookup) sheet.picture = lookup->sheetSpriteFourthStatue;
+            }
+        }
+        sheet.start = {140.f, -214.f};
+        sheet.gap = 12.f;
+        sheet.perLine = 6;
+    } else if (key == "SC") {
+        sheet.hidden = !session.hasFlag("CD");
+        sheet.notes = &NoteSequences::BOTANICAL_NOTE_SEQUENCE;
+        if (lookup) sheet.picture = lookup->sheetBotanical;
+        sheet.start = {110.f, -160.f};
+        sheet.header = TranslationHandler::Translate("scroll_c_header");
     }
+    ShowPlain(TranslationHandler::Translate(key), text);
+    if (!showSheet || !sheet.notes) return false;
+    if (!soundSheet) soundSheet = engine::SceneManager::FindObjectOfType<SoundSheet>(true);
+    SoundSheet* shown = soundSheet.Get();
+    if (!shown) return false;
+    shown->Init(colorCodes, *sheet.notes, sheet.hidden, sheet.picture, sheet.start, sheet.gap, sheet.perLine,
+                sheet.header, SHEET_POSITION, false);
+    // Drawn over the journal, whichever was built first.
+    shown->GetTransform()->SetAsLastSibling();
+    return true;
+}
+
+void QuestList::HideSheet() {
+    if (SoundSheet* shown = soundSheet.Get(); shown && shown->GetGameObject()->IsActiveSelf()) shown->Hide();
 }
 
 std::vector<std::string> QuestList::getTradeableItems() {

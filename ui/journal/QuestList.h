@@ -10,6 +10,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
 
 namespace engine {
@@ -25,12 +26,15 @@ class GamepadMultiRowMenu;
 class GameSession;
 class JournalRow;
 class QuestDataDisplay;
+class SoundSheet;
 
 class QuestList : public engine::Component {
 public:
     enum class Mode : int16_t { Quests = 0, GameGoals = 1, Letters = 2, SpecialItems = 3, Notes = 4, Last = 5 };
     static constexpr float SCROLL_SPEED = 0.5f;
     static constexpr engine::Vector2 ClosedPos{0.f, -1500.f};
+    // Where a scroll's note sheet stands beside the journal.
+    static constexpr engine::Vector2 SHEET_POSITION{185.f, -50.f};
     // Story flags of the special items, row by row; an item is owned when its flag is set.
     static const std::vector<std::vector<std::string>> SPECIAL_ITEM_FLAGS;
 
@@ -82,6 +86,10 @@ public:
     engine::Color lockedItemColor = engine::Color::FromBytes(0x1b, 0x2a, 0x3a);
     int lastYIndex = -1;
     int lastXIndex = -1;
+    // The scene's note sheet, for the scrolls (found in the scene when not set), and the notes'
+    // colours on it.
+    engine::Handle<SoundSheet> soundSheet;
+    std::vector<engine::Color> colorCodes;
 
     // The rows on screen, top to bottom and left to right, for tests and gamepad wiring.
     const std::vector<JournalRow*>& Rows() const { return rows_; }
@@ -94,7 +102,11 @@ private:
     void BuildQuests(GameSession& session, int forceY);
     void BuildGoals(GameSession& session, int forceY);
     void BuildLetters(GameSession& session, int forceY, int forceX);
-    void BuildItems(GameSession& session, int forceY, int forceX);
+    // With showSheet the scroll selected shows its note sheet; returns whether it did.
+    bool BuildItems(GameSession& session, int forceY, int forceX, bool showSheet);
+    // The text of an owned item and, for a scroll, its note sheet when showSheet.
+    bool ShowItem(GameSession& session, const std::string& key, bool showSheet);
+    void HideSheet();
     void BuildNotes(int forceY, int forceX);
     void ShowPlain(const std::string& header, const std::string& text);
 

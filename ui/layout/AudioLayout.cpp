@@ -1,7 +1,11 @@
 #include "ui/layout/AudioLayout.h"
 
+#include <optional>
+
 #include "engine/audio/FluidRenderer.h"
+#include "engine/audio/NoteSong.h"
 #include "engine/audio/SfxLibrary.h"
+#include "engine/platform/Log.h"
 
 namespace velmora {
 
@@ -38,6 +42,29 @@ void AudioLayout::PreloadMusic() {
     std::vector<std::string> paths;
     for (const std::string& song : AllSongs()) paths.push_back(SongPath(song));
     engine::FluidRenderer::Shared().PreloadSongs(paths);
+}
+
+std::string AudioLayout::VoicesPath() {
+    return std::string(VELMORA_ASSET_DIR) + "/audio/voices/music_games.notes";
+}
+
+std::vector<engine::AudioClipPtr> AudioLayout::NoteVoice(const std::string& voice) {
+    // Read once: every scene with a music game asks for the same few voices.
+    static const std::optional<engine::NoteSong> voices = engine::NoteSong::LoadFile(VoicesPath());
+    std::vector<engine::AudioClipPtr> clips;
+    if (!voices) {
+        engine::Log::Warning("AudioLayout.NoteVoice - cannot read " + VoicesPath());
+        return clips;
+    }
+    for (const engine::NoteSong::Track& track : voices->tracks) {
+        if (track.name != voice) continue;
+        for (const engine::NoteSong::Note& note : track.notes)
+            clips.push_back(engine::FluidRenderer::Shared().RenderNote(
+                track.program, note.pitch, note.length * voices->SecondsPerBeat(), note.velocity));
+        return clips;
+    }
+    engine::Log::Warning("AudioLayout.NoteVoice - no voice " + voice);
+    return clips;
 }
 
 const std::vector<AudioLayout::NamedClip>& AudioLayout::EffectClips() {

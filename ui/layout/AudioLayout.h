@@ -27,6 +27,17 @@ public:
     // Renders every song in the background at start-up, so no scene waits for its music.
     static void PreloadMusic();
 
+    // The voices of the music games: tracks of the note file "voices/music_games.notes" in the
+    // audio folder, whose notes in order are the games' notes 0, 1, 2...
+    static constexpr const char* VOICE_TUNE = "tune";
+    static constexpr const char* VOICE_CARROT_LA = "carrot_la";
+    static constexpr const char* VOICE_CARROT_AH = "carrot_ah";
+    static constexpr const char* VOICE_DUDUK = "duduk";
+    static std::string VoicesPath();
+    // One clip per note of the voice, rendered through the sound font; empty (logged) when the
+    // file or the track cannot be read.
+    static std::vector<engine::AudioClipPtr> NoteVoice(const std::string& voice);
+
     // Effect recipe names, by what they are used for.
     struct NamedClip {
         MusicHolder::Clip MusicHolder::*field;

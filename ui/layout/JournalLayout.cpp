@@ -16,6 +16,7 @@
 #include "ui/journal/JournalRow.h"
 #include "ui/journal/QuestList.h"
 #include "ui/layout/HudStyle.h"
+#include "ui/layout/SoundSheetLayout.h"
 
 namespace velmora {
 
@@ -99,6 +100,7 @@ QuestList* JournalLayout::Build(engine::GameObject* canvasRoot) {
     engine::GameObject* page = book->GetGameObject();
 
     auto* journal = root->GetGameObject()->AddComponent<QuestList>();
+    journal->colorCodes = SoundSheetLayout::NoteColors();
     journal->overlay = overlay->GetGameObject();
     journal->container = book;
     journal->rowTemplate = engine::Prefab::Find("journal/row");

@@ -1,5 +1,8 @@
 #include "world/quests/MultiLayerQuest.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/GameSession.h"
 #include "core/TranslationHandler.h"
 #include "engine/platform/Log.h"
@@ -95,13 +98,20 @@ QuestGenerator::Quest::COMPLETION_STATUS QuestGenerator::MultiLayerQuest::CanCom
 void QuestGenerator::MultiLayerQuest::CompleteStepWith(GameSession* session) {
     INTERMEDIATE_STEP* step = GetCurrentStep();
     if (!step) return;
-    // Advance first: listeners of the step's news read the quest's new current step.
-    ++currentStep;
+    // The step announces itself while it is still the current one, so listeners of its news see
+    // the step that has just been done.
+    const int32_t finished = currentStep;
+    const std::weak_ptr<const bool> alive = lifetime_;
     step->Complete(session);
+    if (alive.expired()) return;
+    // A listener may already have moved the quest on; never step back or skip a step for it.
+    currentStep = std::max(currentStep, finished + 1);
 }
 
 void QuestGenerator::MultiLayerQuest::Complete(GameSession& session) {
+    const std::weak_ptr<const bool> alive = lifetime_;
     if (GetCurrentStep()) CompleteStepWith(&session);
+    if (alive.expired()) return;
     Quest::Complete(session);
 }
 

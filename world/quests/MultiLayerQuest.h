@@ -169,6 +169,10 @@ public:
 
 private:
     void CompleteStepWith(GameSession* session);
+
+    // Expires with the quest: a listener of a step's news may hand the quest in, and then the
+    // step's completion must not touch it any more.
+    std::shared_ptr<const bool> lifetime_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace velmora

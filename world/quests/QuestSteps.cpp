@@ -149,7 +149,8 @@ std::string DeliveryStep::GetDescription(const GameMap* map) const {
 }
 
 void DeliveryStep::Complete(GameSession* session) {
-    // Goods first: whoever hears the news may hand the quest in, and with it this step.
+    // Goods first: whoever hears the news may hand the quest in, and with it this step, whose
+    // costs could then not be read; and a listener that looks at the hold sees it already paid.
     Pay(completionCosts, session);
     INTERMEDIATE_STEP::Complete(session);
 }

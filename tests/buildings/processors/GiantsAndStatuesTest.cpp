@@ -93,6 +93,8 @@ TEST_F(ScrollStoryTest, ScrollsAreDecodedInOrderForTheirGems) {
     list.options[0].clickCallback();
     EXPECT_TRUE(session.hasFlag("AD"));
     EXPECT_EQ(Hold().CountAmount("res_gem"), 25);
+    EXPECT_TRUE(scene.sheets.empty()) << "the sheet waits for the panel to close";
+    panel.FinishClosing();
     ASSERT_EQ(scene.sheets.size(), 1u);
     EXPECT_EQ(scene.sheets[0], (Sheet{StorySceneActions::HANDS, StorySceneActions::SheetPicture::GIANTS,
                                       std::nullopt, 0.0f, 8, "scroll_a_header"}));
@@ -106,6 +108,7 @@ TEST_F(ScrollStoryTest, ScrollsAreDecodedInOrderForTheirGems) {
     list.options[0].clickCallback();
     EXPECT_TRUE(session.hasFlag("BD"));
     EXPECT_EQ(Hold().CountAmount("res_gem"), 5);
+    panel.FinishClosing();
     ASSERT_EQ(scene.sheets.size(), 2u);
     EXPECT_EQ(scene.sheets[1], (Sheet{StorySceneActions::STATUE_ONE, StorySceneActions::SheetPicture::THREE_STATUES,
                                       engine::Vector2{140.0f, -214.0f}, 12.0f, 6, ""}));

@@ -149,7 +149,8 @@ TEST_F(MansionTest, RefuelFillsTheTankForFree) {
     row->clickCallback();
     EXPECT_FLOAT_EQ(Ship().currentFuel, Ship().maxFuel);
     EXPECT_EQ(session.resources.GetValue(ResourceHolder::GOLD), 100);
-    EXPECT_EQ(scene.refuelEffects, (std::vector<std::string>{"velmora_mansion"}));
+    using Effect = std::pair<std::string, int32_t>;
+    EXPECT_EQ(scene.refuelEffects, std::vector<Effect>{Effect("velmora_mansion", 8)});
     EXPECT_EQ(panel.closes, 1);
     EXPECT_FALSE(panel.pendingClose);
 }

@@ -35,7 +35,7 @@ public:
     void OpenStorage(ResourceContainer& storage, int32_t mode) override { storages.emplace_back(&storage, mode); }
     void OpenIslandManagement() override { ++managements; }
     void WidenRightScrollBorder(float units) override { border += units; }
-    void PlayRefuelEffect(const std::string& key) override { refuelEffects.push_back(key); }
+    void PlayRefuelEffect(const std::string& key, int32_t icons) override { refuelEffects.emplace_back(key, icons); }
     void StartSpellPlay(NOTE_SEQUENCE_TYPE tune, Util::VoidCallback onPlayed) override {
         songs.emplace_back(tune, std::move(onPlayed));
     }
@@ -106,7 +106,7 @@ public:
     std::vector<std::pair<ResourceContainer*, int32_t>> storages;
     int managements = 0;
     float border = 0.0f;
-    std::vector<std::string> refuelEffects;
+    std::vector<std::pair<std::string, int32_t>> refuelEffects;
     std::vector<std::pair<NOTE_SEQUENCE_TYPE, Util::VoidCallback>> songs;
     std::vector<NoteSheet> sheets;
     int batteryLoads = 0;

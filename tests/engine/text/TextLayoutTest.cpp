@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "engine/platform/LogCapture.h"
 #include "engine/render/Graphics.h"
@@ -98,6 +100,43 @@ TEST_F(TextLayoutTest, AlignsLinesInsideTheRectangle) {
     const TextMesh two = TextLayout::Build("wide words\nab", s);
     ASSERT_EQ(two.lines.size(), 2u);
     EXPECT_FLOAT_EQ(two.lines[1].x, std::floor((s.width - Width("ab")) / 2));
+}
+
+TEST_F(TextLayoutTest, AKernedPairMovesItsSecondGlyph) {
+    // Each glyph's quad starts at its pen position plus the font's own ink offset, so the pen of
+    // every glyph can be read back and compared with the font's advances and pair kerning.
+    auto pens = [&](std::string_view text) {
+        const TextMesh mesh = TextLayout::Build(text, At(0));
+        std::vector<float> out;
+        size_t glyph = 0;
+        for (const auto& batch : mesh.batches)
+            for (size_t v = 0; v < batch.vertices.size(); v += 4, ++glyph)
+                out.push_back(batch.vertices[v].position.x - font->GetGlyph(static_cast<char32_t>(text[glyph])).box.x);
+        return out;
+    };
+    for (const char* word : {"Total", "Your", "Wave", "Tea"}) {
+        const std::string_view text(word);
+        ASSERT_NE(font->Kerning(static_cast<char32_t>(text[0]), static_cast<char32_t>(text[1])), 0.0f)
+            << word << ": the font kerns its first pair";
+        float pen = 0.0f;
+        std::vector<float> expected;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const auto c = static_cast<char32_t>(text[i]);
+            if (i > 0) pen += font->Kerning(static_cast<char32_t>(text[i - 1]), c);
+            expected.push_back(pen);
+            pen += font->Advance(c);
+        }
+        const std::vector<float> got = pens(text);
+        ASSERT_EQ(got.size(), expected.size()) << word;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_FLOAT_EQ(got[i], expected[i]) << word << " glyph " << i;
+        EXPECT_FLOAT_EQ(Width(text), pen) << word;
+    }
+
+    // A pair that wrapping splits is no pair: the o starts its own line at the left edge.
+    const TextMesh split = TextLayout::Build("To", At(font->Advance(U'T') + 0.5f));
+    ASSERT_EQ(split.lines.size(), 2u);
+    EXPECT_FLOAT_EQ(split.lines[1].width, font->Advance(U'o'));
+    EXPECT_FLOAT_EQ(split.batches[0].vertices[4].position.x, font->GetGlyph(U'o').box.x);
 }
 
 TEST_F(TextLayoutTest, LineSpacingIsInHundredthsOfTheSize) {

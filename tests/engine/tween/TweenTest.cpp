@@ -99,6 +99,40 @@ TEST_F(TweenTest, DelayAndStartValueTakenAfterIt) {
     EXPECT_FLOAT_EQ(t.Elapsed(), 1.0f);
 }
 
+TEST_F(TweenTest, TimersEndOnTheFrameTheirTimeIsDueAtCommonFrameRates) {
+    // Float frame times of 1/60 s or 1/144 s sum to a little less than whole seconds; every
+    // timer must still end on the frame its time is reached, not one later.
+    struct Case {
+        int fps;
+        float seconds;
+    };
+    const Case cases[] = {{60, 1.0f}, {60, 0.25f}, {144, 1.0f}, {144, 0.5f}, {120, 10.0f}, {144, 10.0f}};
+    for (const Case& c : cases) {
+        const float dt = 1.0f / static_cast<float>(c.fps);
+        const int due = static_cast<int>(c.seconds * static_cast<float>(c.fps) + 0.5f);
+        Box box;
+        int tweenEnd = 0, delayedStart = 0, callbackAt = 0, sequenceEnd = 0;
+        int frame = 0;
+        box.To(1.0f, c.seconds).OnComplete([&] { tweenEnd = frame; });
+        Box later;
+        later.To(1.0f, 1.0f).SetDelay(c.seconds);
+        auto sequence = TweenManager::NewSequence();
+        sequence.AppendInterval(c.seconds).AppendCallback([&] { callbackAt = frame; });
+        sequence.OnComplete([&] { sequenceEnd = frame; });
+        for (frame = 1; frame <= due + 2; ++frame) {
+            TweenManager::Update(dt, dt);
+            if (later.sets > 0 && !delayedStart) delayedStart = frame;
+        }
+        const std::string what = std::to_string(c.seconds) + " s at " + std::to_string(c.fps) + " fps";
+        EXPECT_EQ(tweenEnd, due) << what;
+        EXPECT_EQ(box.value, 1.0f) << what;
+        EXPECT_EQ(delayedStart, due) << what << ": a delay is a timer too";
+        EXPECT_EQ(callbackAt, due) << what;
+        EXPECT_EQ(sequenceEnd, due) << what;
+        TweenManager::KillAll();
+    }
+}
+
 TEST_F(TweenTest, ZeroDurationEndsOnFirstUpdate) {
     Box box;
     bool done = false;

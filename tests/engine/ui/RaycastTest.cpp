@@ -136,3 +136,16 @@ TEST_F(RaycastTest, HitObjectCarriesItsTag) {
     ASSERT_EQ(Top({600, 600}), window->GetGameObject());
     EXPECT_FALSE(Top({600, 600})->CompareTag("map_part"));
 }
+
+TEST_F(RaycastTest, AGraphicScaledToNothingTakesNoPointer) {
+    Canvas* back = Canvas::CreateRoot("Back", 0);
+    Canvas* front = Canvas::CreateRoot("Front", 5);
+    auto* low = uitest::Panel("Low", back->GetGameObject(), {0, 0}, {400, 400});
+    auto* badge = uitest::Panel("Badge", front->GetGameObject(), {300, 300}, {34, 34});
+    badge->GetTransform()->SetLocalScale({0.f, 0.f, 0.f});
+    // Far from the badge and on its very centre, the pointer reaches what lies below.
+    EXPECT_EQ(Top({20, 20}), low->GetGameObject());
+    EXPECT_EQ(Top({317, 317}), low->GetGameObject());
+    badge->GetTransform()->SetLocalScale({1.f, 1.f, 1.f});
+    EXPECT_EQ(Top({317, 317}), badge->GetGameObject());
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A scene of the trade-post exchange: the ship's hold, the post's stock, the buying and selling
+// windows with a few goods picked and the taxed balance, over the dimmed island, for screenshot
+// runs:
+//   velmora --screenshot trade.png --scene trade_post_exchange --frames 30
+namespace velmora {
+
+class TradePostExchangeShowcase {
+public:
+    static void Register();
+};
+
+}  // namespace velmora
