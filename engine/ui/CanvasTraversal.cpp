@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -24,7 +25,9 @@ void CanvasTraversal::VisitNode(const Transform& node, State state, const Visito
     for (const auto& component : go->Components()) {
         Component* c = component.get();
         if (c->IsDestroyPending()) continue;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+        const uint8_t kinds = UiKinds::Of(*c);
+        if (kinds & UiKinds::CANVAS_GROUP) {
+            auto* group = static_cast<CanvasGroup*>(c);
             if (!group->IsActiveAndEnabled()) continue;
             if (group->IgnoresParentGroups()) {
                 state.alpha = group->Alpha();
@@ -33,7 +36,8 @@ void CanvasTraversal::VisitNode(const Transform& node, State state, const Visito
                 state.alpha *= group->Alpha();
                 state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
             }
-        } else if (auto* mask = dynamic_cast<RectMask*>(c)) {
+        } else if (kinds & UiKinds::RECT_MASK) {
+            auto* mask = static_cast<RectMask*>(c);
             // Only the first mask of an object counts.
             if (!maskSeen && mask->IsActiveAndEnabled()) clipped = true;
             maskSeen = true;
@@ -48,7 +52,9 @@ void CanvasTraversal::VisitNode(const Transform& node, State state, const Visito
     for (const auto& component : go->Components()) {
         Component* c = component.get();
         if (c->IsDestroyPending()) continue;
-        if (auto* graphic = dynamic_cast<Graphic*>(c); graphic && graphic->IsActiveAndEnabled()) visitor(*graphic, state);
+        if (!(UiKinds::Of(*c) & UiKinds::GRAPHIC)) continue;
+        auto* graphic = static_cast<Graphic*>(c);
+        if (graphic->IsActiveAndEnabled()) visitor(*graphic, state);
     }
     // The children as they are now: a visitor may re-order siblings (a frame brought to the
     // front). One shared stack of them serves the whole walk instead of a copy per node.
