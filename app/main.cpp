@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Profile.h"
 #include "engine/app/Application.h"
 #include "engine/app/SdlWindowBackend.h"
 #include "engine/audio/AudioSystem.h"
@@ -226,5 +227,9 @@ int main(int argc, char** argv) {
     velmora::GameScenes::InstallServices();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
-    return options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);
+    const int result =
+        options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);
+    // A save asked for on the way out (quitting saves) is still being written on its worker.
+    velmora::Profile::FinishSaving();
+    return result;
 }

@@ -1,11 +1,16 @@
 // Saving and loading a whole profile of three slots, each holding the largest map (16 x 16 cells
-// as the generator makes them, with a full-size fog record), beside zlib alone on the same bytes: deflate
-// of the same stream at the same level, and inflate of the same file.
+// as the generator makes them, with a full-size fog record), beside zlib alone on the same bytes:
+// deflate of the same stream at the same level, and inflate of the same file, timed pair by pair
+// in one run; and what the main thread pays, and the peak memory of a save.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -77,15 +82,27 @@ Fixture& Data() {
     return fixture;
 }
 
-// On a busy machine the fastest repetition is the fairest figure for a ratio.
+// On a busy machine the fastest repetition is the fairest figure for a time.
 double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Milliseconds(const std::function<void()>& fn) {
+    const auto start = std::chrono::steady_clock::now();
+    fn();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 void Sizes(benchmark::State& state) {
     state.counters["stream_MB"] = static_cast<double>(Data().stream.size()) / 1e6;
     state.counters["file_KB"] = static_cast<double>(Data().file.size()) / 1e3;
 }
 
-// zlib alone: one gzip member at the default level, as the save uses.
+// zlib alone: one gzip member of the whole stream at the default level, as the save uses.
 std::vector<uint8_t> ZlibDeflate(const std::vector<uint8_t>& in) {
     z_stream zs{};
     deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
@@ -114,48 +131,107 @@ std::vector<uint8_t> ZlibInflate(const std::vector<uint8_t>& in, size_t outSize)
     return out;
 }
 
+// Times ours and zlib's on the same bytes one right after the other in every iteration, so a
+// colleague's build that slows the machine slows both; the figure is the median of the
+// iteration ratios. The iteration time is ours.
+void PairByPair(benchmark::State& state, const std::function<void()>& ours, const std::function<void()>& zlib) {
+    std::vector<double> ratios;
+    std::vector<double> zlibTimes;
+    for (auto _ : state) {
+        const double mine = Milliseconds(ours);
+        const double theirs = Milliseconds(zlib);
+        state.SetIterationTime(mine / 1e3);
+        ratios.push_back(mine / theirs);
+        zlibTimes.push_back(theirs);
+    }
+    state.counters["ratio_to_zlib"] = Median(ratios);
+    state.counters["zlib_ms"] = Median(zlibTimes);
+    Sizes(state);
+}
+
 }  // namespace
 
-static void BM_ProfileSaveBytes(benchmark::State& state) {
-    // Made before the timed loop, so no benchmark pays for building the maps.
+// The whole save as the game runs it: the main thread's part, then the worker's compression and
+// atomic replacement of the file, against zlib deflating the same stream.
+static void BM_ProfileSaveAgainstZlib(benchmark::State& state) {
     Fixture& data = Data();
-    for (auto _ : state) benchmark::DoNotOptimize(data.profile->BuildSaveBytes());
-    Sizes(state);
+    PairByPair(
+        state,
+        [&] {
+            data.profile->Save(true);
+            data.profile->WaitForSave();
+        },
+        [&] { benchmark::DoNotOptimize(ZlibDeflate(data.stream)); });
 }
-BENCHMARK(BM_ProfileSaveBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ProfileSaveAgainstZlib)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
-static void BM_ZlibDeflateOfTheSaveStream(benchmark::State& state) {
+// The save's bytes alone (no file), against zlib on the same stream.
+static void BM_ProfileSaveBytesAgainstZlib(benchmark::State& state) {
     Fixture& data = Data();
-    for (auto _ : state) benchmark::DoNotOptimize(ZlibDeflate(data.stream));
-    Sizes(state);
+    PairByPair(
+        state, [&] { benchmark::DoNotOptimize(data.profile->BuildSaveBytes()); },
+        [&] { benchmark::DoNotOptimize(ZlibDeflate(data.stream)); });
 }
-BENCHMARK(BM_ZlibDeflateOfTheSaveStream)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ProfileSaveBytesAgainstZlib)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
 
-// The whole save to disk, atomic replacement included.
-static void BM_ProfileSaveToFile(benchmark::State& state) {
+static void BM_ProfileLoadAgainstZlib(benchmark::State& state) {
     Fixture& data = Data();
-    for (auto _ : state) data.profile->Save(true);
-    Sizes(state);
+    PairByPair(
+        state,
+        [&] {
+            velmora::Profile::ReadResult read = velmora::Profile::ReadSaveBytes(data.file);
+            if (!read.contents) state.SkipWithError(read.error.c_str());
+            benchmark::DoNotOptimize(read);
+        },
+        [&] { benchmark::DoNotOptimize(ZlibInflate(data.file, data.stream.size())); });
 }
-BENCHMARK(BM_ProfileSaveToFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ProfileLoadAgainstZlib)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
-static void BM_ProfileLoadBytes(benchmark::State& state) {
+// What the frame pays: taking the model's stream and handing it to the worker.
+static void BM_ProfileSaveMainThreadPart(benchmark::State& state) {
     Fixture& data = Data();
     for (auto _ : state) {
-        velmora::Profile::ReadResult read = velmora::Profile::ReadSaveBytes(data.file);
-        if (!read.contents) state.SkipWithError(read.error.c_str());
-        benchmark::DoNotOptimize(read);
+        data.profile->Save(true);
+        state.PauseTiming();
+        data.profile->WaitForSave();
+        state.ResumeTiming();
     }
     Sizes(state);
 }
-BENCHMARK(BM_ProfileLoadBytes)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ProfileSaveMainThreadPart)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
-static void BM_ZlibInflateOfTheSaveFile(benchmark::State& state) {
+// The memory a whole save adds at its peak (main part and worker, libdeflate's tables
+// included), as a multiple of the inflated stream it writes: the kernel's peak of resident memory,
+// reset just before the save, over what was resident then, with freed memory given back first so
+// that none of it is reused unseen. Counted in whole pages the save touches.
+namespace {
+long long StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(field + ":", 0) == 0) return std::atoll(line.c_str() + field.size() + 1);
+    }
+    return -1;
+}
+}  // namespace
+
+static void BM_ProfileSavePeakMemory(benchmark::State& state) {
     Fixture& data = Data();
-    for (auto _ : state) benchmark::DoNotOptimize(ZlibInflate(data.file, data.stream.size()));
+    long long peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const long long before = StatusKilobytes("VmRSS");
+        data.profile->Save(true);
+        data.profile->WaitForSave();
+        peak = std::max(peak, StatusKilobytes("VmHWM") - before);
+    }
+    if (peak < 0) state.SkipWithError("no /proc/self/status to read");
+    state.counters["peak_MB"] = static_cast<double>(peak) * 1024 / 1e6;
+    state.counters["peak_to_stream"] = static_cast<double>(peak) * 1024 / static_cast<double>(data.stream.size());
     Sizes(state);
 }
-BENCHMARK(BM_ZlibInflateOfTheSaveFile)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_ProfileSavePeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The block readers and writers alone, without the gzip layer.
 static void BM_ProfileStreamRead(benchmark::State& state) {
     Fixture& data = Data();

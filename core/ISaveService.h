@@ -10,6 +10,8 @@ public:
     virtual bool HasActiveSession() const = 0;
     // force ignores the profile's own save throttling.
     virtual void Save(bool force) = 0;
+    // Blocks until a save still being written has ended.
+    virtual void WaitForSave() {}
 
     // The registered service, or nullptr when none is (nothing is saved then).
     static ISaveService* Active() { return active_; }

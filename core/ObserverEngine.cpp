@@ -51,6 +51,9 @@ void ObserverEngine::TriggerMobileSave() {
     if (!profile || !profile->HasActiveSession()) return;
     engine::Log::Info("ObserverEngine: App minimized/lost focus. Forcing save...");
     profile->Save(true);
+    // A paused application may be ended without another frame: the file is written before the
+    // pause returns, not on the worker's time.
+    profile->WaitForSave();
 }
 
 void ObserverEngine::AddListener(const std::string& channel, ObserverListener* listener) {

@@ -1,6 +1,9 @@
 #include "core/Profile.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <exception>
+#include <mutex>
 #include <stdexcept>
 
 #include "core/ActiveSessionSlot.h"
@@ -10,6 +13,8 @@
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
 #include "engine/io/Gzip.h"
+#include "engine/io/GzipWriter.h"
+#include "engine/io/PackedFlags.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
@@ -35,6 +40,27 @@ std::unique_ptr<GameSession> DefaultSlot() {
     auto session = std::make_unique<GameSession>();
     session->init(false, DefaultSlotSettings());
     return session;
+}
+
+// Saves still being written by any profile's worker, so the end of the application (and a test
+// that reads the file) can wait for all of them.
+struct SaveCounter {
+    std::mutex lock;
+    std::condition_variable ended;
+    int count = 0;
+    void Begin() {
+        std::lock_guard<std::mutex> hold(lock);
+        ++count;
+    }
+    void End() {
+        std::lock_guard<std::mutex> hold(lock);
+        --count;
+        ended.notify_all();
+    }
+};
+SaveCounter& RunningSaves() {
+    static SaveCounter counter;
+    return counter;
 }
 
 bool ValidSlot(int32_t index) { return index >= 0 && index < Profile::MAX_SESSIONS; }
@@ -69,6 +95,7 @@ Profile::Profile() {
     lastSaveTime = -100.f;
     lastSaveBackupTime = Now();
     restoreBackup = false;
+    RemoveStaleTemporaryFiles();
     MakeDefaults();
 
     GameServiceWrapper* wrapper = GameServiceWrapper::Instance();
@@ -84,6 +111,8 @@ Profile::Profile() {
 }
 
 Profile::~Profile() {
+    // The worker holds this profile and may still be writing the file.
+    WaitForSave();
     if (ISaveService::Active() == this) ISaveService::SetActive(nullptr);
     if (activeSession && ActiveSessionSlot::Get() == activeSession) ActiveSessionSlot::Set(nullptr);
 }
@@ -153,6 +182,8 @@ void Profile::OnStartUpCloudBytes(std::optional<std::vector<uint8_t>> bytes) {
 }
 
 void Profile::LoadAndroid() {
+    // A save of this run still on its worker is the newest state: read what it writes.
+    FinishSaving();
     if (!engine::Files::Exists(SAVE_FILE)) {
         FailedLoad();
         return;
@@ -187,6 +218,7 @@ std::optional<Profile::SaveContents> Profile::ReadSaveFile(std::string& error) c
 }
 
 bool Profile::Load() {
+    FinishSaving();
     std::string error;
     std::optional<SaveContents> contents = ReadSaveFile(error);
     if (!contents) {
@@ -271,6 +303,7 @@ Profile::ReadResult Profile::ReadSaveStream(std::span<const uint8_t> stream) {
 }
 
 std::string Profile::PreloadLanguage() {
+    FinishSaving();
     if (!engine::Files::Exists(SAVE_FILE)) return preliminaryLanguage;
     engine::Log::Info("Has save file, trying to read it");
     std::string stored;
@@ -361,31 +394,84 @@ std::vector<uint8_t> Profile::WriteSaveStream(const SaveContents& contents) {
     return writer.TakeBytes();
 }
 
-std::vector<uint8_t> Profile::BuildSaveBytes() const {
+engine::BinaryWriter Profile::TakeSaveStream() const {
     engine::BinaryWriter writer;
-    // The last stream's size is a good guess: the largest maps make tens of megabytes.
-    writer.Reserve(lastStreamSize_);
+    writer.KeepFlagsPacked();
     // The language in use is what the next start should show.
     WriteProfileBlock(writer, startedFirstGame, TranslationHandler::getInstance().GetLanguage(),
                       islandPurchaseTipShown, settings, sessions);
-    lastStreamSize_ = writer.Size() + writer.Size() / 16;
-    engine::Gzip::Result compressed = engine::Gzip::Compress(writer.Bytes(), engine::Gzip::kDefaultLevel);
+    return writer;
+}
+
+engine::Gzip::Result Profile::CompressSaveStream(const engine::BinaryWriter& stream) {
+    engine::GzipWriter gzip(engine::Gzip::kDefaultLevel);
+    stream.ForEachPiece([&](std::span<const uint8_t> bytes) { gzip.Write(bytes); },
+                        [&](const engine::BinaryWriter::FlagRun& run) {
+                            // Expanded straight into the compressor's chunk, never held whole.
+                            const size_t stored = std::min(run.flags.size(), run.count);
+                            for (size_t done = 0; done < run.count;) {
+                                const std::span<uint8_t> room = gzip.Space();
+                                const size_t n = std::min(room.size(), run.count - done);
+                                const size_t fromFlags = done < stored ? std::min(n, stored - done) : 0;
+                                engine::PackedFlags::ToBytes(run.flags, done, fromFlags, room.data());
+                                std::fill(room.begin() + static_cast<std::ptrdiff_t>(fromFlags),
+                                          room.begin() + static_cast<std::ptrdiff_t>(n), uint8_t{0});
+                                gzip.Advance(n);
+                                done += n;
+                            }
+                        });
+    return gzip.Finish();
+}
+
+std::vector<uint8_t> Profile::BuildSaveBytes() const {
+    engine::Gzip::Result compressed = CompressSaveStream(TakeSaveStream());
     if (!compressed.Ok()) throw std::runtime_error(compressed.error);
     return std::move(compressed.bytes);
 }
 
 void Profile::SaveOnAndroid() {
+    // The worker of the last save has cleared saveInProgress and is ending, if not gone.
+    WaitForSave();
+    bool counted = false;
     try {
-        const std::vector<uint8_t> bytes = BuildSaveBytes();
-        if (fileKnownGood_ && Now() - lastSaveBackupTime > EMERGENCY_BACKUP_INTERVAL) makeEmergencyBackup();
-        std::string error;
-        // Written beside the file and renamed over it: a crash or a full disk leaves the last save.
-        if (!engine::Files::WriteAtomic(SAVE_FILE, bytes, &error)) throw std::runtime_error(error);
-        fileKnownGood_ = true;
+        // Everything of the model the save needs is taken here, on the main thread: the game may
+        // change the model again as soon as this returns.
+        auto stream = std::make_shared<engine::BinaryWriter>(TakeSaveStream());
+        const bool rotate = fileKnownGood_ && Now() - lastSaveBackupTime > EMERGENCY_BACKUP_INTERVAL;
+        if (rotate) lastSaveBackupTime = Now();
+        RunningSaves().Begin();
+        counted = true;
+        saveWorker_ = std::thread([this, stream, rotate]() mutable {
+            try {
+                engine::Gzip::Result compressed = CompressSaveStream(*stream);
+                stream.reset();
+                if (!compressed.Ok()) throw std::runtime_error(compressed.error);
+                if (rotate) makeEmergencyBackup();
+                std::string error;
+                // Written beside the file and renamed over it: a crash or a full disk leaves the
+                // last save.
+                if (!engine::Files::WriteAtomic(SAVE_FILE, compressed.bytes, &error)) throw std::runtime_error(error);
+                fileKnownGood_ = true;
+            } catch (const std::exception& e) {
+                engine::Log::Error(std::string("SAVE FAILED: ") + e.what());
+            }
+            saveInProgress = false;
+            RunningSaves().End();
+        });
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("SAVE FAILED: ") + e.what());
+        if (counted) RunningSaves().End();  // the worker never started
+        saveInProgress = false;
     }
-    saveInProgress = false;
+}
+
+void Profile::WaitForSave() {
+    if (saveWorker_.joinable()) saveWorker_.join();
+}
+
+void Profile::FinishSaving() {
+    std::unique_lock<std::mutex> hold(RunningSaves().lock);
+    RunningSaves().ended.wait(hold, [] { return RunningSaves().count == 0; });
 }
 
 std::optional<std::vector<uint8_t>> Profile::GetByteToSaveAndroid() {
@@ -439,6 +525,24 @@ std::string Profile::EmergencyBackupName(int32_t index) {
     return std::string(SAVE_FILE) + (index == 0 ? ".bkp" : ".bk" + std::to_string(index));
 }
 
+// A save or backup copy killed during its write leaves a full-size temporary file beside its
+// target; nothing else would ever delete it.
+void Profile::RemoveStaleTemporaryFiles() {
+    std::vector<std::string> targets = {SAVE_FILE};
+    for (int32_t index = 0; index <= EMERGENCY_BACKUP_AMOUNT; ++index) targets.push_back(EmergencyBackupName(index));
+    // The copy that died was going to the first free number.
+    for (int32_t number = 1;; ++number) {
+        targets.push_back(NumberedBackupName(number));
+        if (!engine::Files::Exists(NumberedBackupName(number))) break;
+    }
+    for (const std::string& target : targets) {
+        for (const std::string& removed : engine::Files::RemoveStaleTemporaries(target)) {
+            engine::Log::Warning("Profile.RemoveStaleTemporaryFiles - Removed " + removed +
+                                 ", left by a write that did not finish");
+        }
+    }
+}
+
 // Older numbered backups are never replaced: the first free number is taken.
 std::string Profile::NextNumberedBackupName() {
     int32_t number = 1;
@@ -461,6 +565,7 @@ void Profile::KeepAsNumberedBackup(const std::vector<uint8_t>& bytes) {
     }
 }
 
+// Runs on the save worker; the caller keeps lastSaveBackupTime.
 void Profile::makeEmergencyBackup() {
     for (int32_t index = EMERGENCY_BACKUP_AMOUNT - 1; index >= 0; --index) {
         const std::string from = EmergencyBackupName(index);
@@ -474,10 +579,11 @@ void Profile::makeEmergencyBackup() {
     if (engine::Files::Exists(SAVE_FILE) && !engine::Files::Copy(SAVE_FILE, EmergencyBackupName(0), &error)) {
         engine::Log::Error("Profile.makeEmergencyBackup - " + error);
     }
-    lastSaveBackupTime = Now();
 }
 
 bool Profile::RestoreEmergencyBackup() {
+    // A save still being written would land over the restored file.
+    WaitForSave();
     restoreBackup = false;
     std::string error;
     if (!engine::Files::Copy(EmergencyBackupName(0), SAVE_FILE, &error)) {

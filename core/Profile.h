@@ -3,6 +3,7 @@
 // active slot and the profile flags. It reads the save file (or the cloud copy) once at start-up
 // and writes the whole profile at once; every screen reaches the game through it.
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -10,11 +11,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameSession.h"
 #include "core/ISaveService.h"
 #include "core/Settings.h"
+#include "engine/io/BinaryWriter.h"
+#include "engine/io/Gzip.h"
 
 namespace velmora {
 
@@ -99,8 +103,15 @@ public:
 
     bool IsSetup() const { return isSetup; }
 
-    // Saves settings and all three slots; unless forced, only when CanSave.
+    // Saves settings and all three slots; unless forced, only when CanSave. The main thread only
+    // takes the model's stream; compressing it and replacing the file run on a worker thread,
+    // and saveInProgress stays set until they are done.
     void Save(bool force) override;
+    // Blocks until a save running on the worker has written its file or failed.
+    void WaitForSave() override;
+    // Blocks until every profile's running save has ended: before the application ends, and
+    // wherever the file must be read as the last save left it.
+    static void FinishSaving();
     bool HasActiveSession() const override { return activeSession != nullptr; }
     // More than 300 s of real time since the last save began.
     bool CanSave() const;
@@ -134,6 +145,10 @@ public:
 
     // The save bytes of the whole profile (gzip around the little-endian stream).
     std::vector<uint8_t> BuildSaveBytes() const;
+    // The model's stream with its fog records kept packed: all a save needs of the model, quick
+    // to take on the main thread. CompressSaveStream makes the file's bytes of it on any thread.
+    engine::BinaryWriter TakeSaveStream() const;
+    static engine::Gzip::Result CompressSaveStream(const engine::BinaryWriter& stream);
     // The stream a file of these contents holds, written as the current version.
     static std::vector<uint8_t> WriteSaveStream(const SaveContents& contents);
     // Reads a whole save file's bytes / its inflated stream. Never throws.
@@ -153,7 +168,8 @@ public:
     int32_t loadedSaveVer = CURRENT_SAVE_FILE_VERSION;
     bool isSetup = false;
     bool restoreBackup = false;
-    bool saveInProgress = false;
+    // Written by the save worker as it ends, read by the main thread.
+    std::atomic<bool> saveInProgress{false};
     float lastSaveTime = -100.f;
     float lastSaveBackupTime = 0.f;
 
@@ -183,21 +199,22 @@ private:
                                   const std::array<std::unique_ptr<GameSession>, MAX_SESSIONS>& sessions);
 
     static std::string NextNumberedBackupName();
+    static void RemoveStaleTemporaryFiles();
     void makeBackup();
     void KeepAsNumberedBackup(const std::vector<uint8_t>& bytes);
-    void makeEmergencyBackup();
+    static void makeEmergencyBackup();
 
     static float Now();
 
     // Set while this profile lives; callbacks of the store's service hold it weakly.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // The save file holds what this run read or wrote, so it may become an emergency backup.
-    bool fileKnownGood_ = false;
+    std::atomic<bool> fileKnownGood_{false};
     // Whether saves may go to the cloud slot: only once its copy was read, or found empty, so a
     // save never replaces a cloud copy this run could not read.
     bool cloudSaveAllowed_ = false;
-    // Size of the last stream written, with some room to grow.
-    mutable size_t lastStreamSize_ = 0;
+    // Compresses and writes the save taken last; joined before the next save starts.
+    std::thread saveWorker_;
 };
 
 }  // namespace velmora

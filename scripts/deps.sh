@@ -6,12 +6,18 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core librsvg2-dev
   libfluidsynth-dev timgm6mb-soundfont
-  zlib1g-dev libpugixml-dev libstb-dev
+  zlib1g-dev libdeflate-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # Screenshot checks run the real window under Xvfb; fuzzing needs clang's runtime.
 if [[ "${VELMORA_EXTRA_PACKAGES:-}" == 1 ]]; then
   PACKAGES+=(xvfb xauth clang libclang-rt-14-dev)
+fi
+
+# The fuzz target links clang's own runtime, which Debian packages apart from clang itself.
+if [[ "${VELMORA_FUZZ_PACKAGES:-}" == 1 ]] && command -v clang++ >/dev/null 2>&1; then
+  clang_major="$(clang++ -dumpversion | cut -d. -f1)"
+  PACKAGES+=("libclang-rt-${clang_major}-dev")
 fi
 
 missing=()

@@ -36,6 +36,7 @@
 #include "core/GameSkills.h"
 #include "seamap/FogOfWar.h"
 #include "seamap/IslandDescriptor.h"
+#include "seamap/MapQuickNavMenu.h"
 #include "seamap/display/MapIcon.h"
 #include "seamap/display/ObjectFollower.h"
 #include "seamap/display/ObjectivePointer.h"
@@ -258,8 +259,9 @@ void MapWindow::Show(bool _hideEnabled, bool instant, bool, int32_t selectedCara
             rect->SetAsFirstSibling();
             rect->SetLocalScale({3.f, 3.f, 1.f});
             rect->SetAnchoredPosition({0.f, 0.f});
-            // At its scale of 3 it covers the whole map.
-            if (map) rect->SetSizeDelta({static_cast<float>(map->GetMapW()) / 3.f, static_cast<float>(map->GetMapH()) / 3.f});
+            // Centred on the map's corner at three times the map's size, it lies under the whole
+            // map and the water around it, so the pointer always finds the map there.
+            if (map) rect->SetSizeDelta({static_cast<float>(map->GetMapW()), static_cast<float>(map->GetMapH())});
         }
     }
 
@@ -502,7 +504,14 @@ void MapWindow::MovementControls() {
         if (engine::Input::GetButtonDown(PlayerInputAxes::GetConfirmButtonName())) {
             const int32_t padIsland = selection.currentAnticipatedIslandSelectionWithGamepad;
             if (activeSelection == -1 && GamepadActive() && padIsland != -1) {
-                OnIslandClick(padIsland);
+                // A second press on the island whose route is drawn sets sail: the pad's way
+                // to the confirm pin.
+                const bool routeOffered = ConfirmMovementButton && ConfirmMovementButton->GetGameObject()->IsActiveSelf();
+                if (routeOffered && lastClickedIsland == padIsland) {
+                    OnConfirmMovement();
+                } else {
+                    OnIslandClick(padIsland);
+                }
             } else if (activeSelection != -1 && !sailing.towing) {
                 ConfirmVisit();
             }
@@ -530,8 +539,9 @@ void MapWindow::MovementControls() {
 void MapWindow::VisitLogic() {
     if (sailing.loading || sailing.towing) return;
     const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+    // Inside an island, or the pointer on one (its hover may still be waiting for its delay).
+    if (selection.activeMapPoints.empty() && selection.currentAnticipatedIslandSelectionWithMouse == -1) return;
     const int32_t current = selection.CurrentSelection(GamepadActive(), MouseActive(), now);
-    if (selection.activeMapPoints.empty() && current == -1) return;
     std::vector<Vector2> positions;
     if (GameMap* map = Map()) {
         positions.reserve(map->islands.size());
@@ -1044,7 +1054,10 @@ void MapWindow::DisableIslandInfo() {
 }
 
 void MapWindow::ShowQuickNavMenu() {
-    // The quick navigation list opens here once it is built.
+    if (!mapNavMenu) return;
+    if (quickNavButton) quickNavButton->SetActive(false);
+    const Vector2 centre = selectedCaravan ? selectedCaravan->mapPosition : ShipPosition();
+    mapNavMenu->Show(this, quickNavButton, centre);
 }
 
 void MapWindow::FocusMap(int32_t islandId) {
@@ -1060,6 +1073,7 @@ void MapWindow::MarkIsland(int32_t islandId) {
 }
 
 void MapWindow::FocusIslandWithGamepad(int32_t islandId) {
+    caravanSelectedIslandIndex = islandId;
     selection.lastSelectionTime = static_cast<float>(engine::Time::RealtimeSinceStartup());
     MarkIsland(islandId);
     FocusMap(islandId);
@@ -1073,8 +1087,9 @@ void MapWindow::DrawRouteTowards(int32_t islandId) {
     DrawRouteTowards(IslandRoutePoint(islandId));
 }
 
-void MapWindow::SetCaravanActiveIsland(int32_t) {
-    // Picks the caravan route editor's next stop; comes with the route editor.
+void MapWindow::SetCaravanActiveIsland(int32_t islandId) {
+    // The caravan route editor takes its next stop from here once it is built.
+    caravanSelectedIslandIndex = islandId;
 }
 
 // ---------------------------------------------------------------- caravans

@@ -193,6 +193,8 @@ public:
     MapQuickNavMenu* mapNavMenu = nullptr;
     engine::GameObject* ffButton = nullptr;
     engine::Image* islandSelector = nullptr;
+    // The island picked for a caravan (by pad, list or click), -1 for none.
+    int32_t caravanSelectedIslandIndex = -1;
     engine::Image* caravanSelector = nullptr;
     engine::Prefab objectivePointerPrefab;
     AnimatedLineRenderer* playerPathRenderer = nullptr;

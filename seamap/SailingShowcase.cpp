@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "seamap/MapQuickNavMenu.h"
 #include "seamap/MapWindow.h"
 #include "seamap/NavigationSceneControls.h"
 #include "seamap/layout/NavigationSceneLayout.h"
@@ -71,15 +72,22 @@ GameSession& Session() {
     return *session;
 }
 
-// Once the scene stands, plots a route to the destination and sets sail.
+// Once the scene stands, plots a route to the destination and sets sail; or opens the quick
+// navigation list on the known cities.
 class ShowcaseVoyage : public engine::Component {
 public:
     MapWindow* window = nullptr;
+    bool quickNavigation = false;
 
 protected:
     void Update() override {
         if (started_ || !window || !window->GetGameObject()->IsActiveInHierarchy()) return;
         started_ = true;
+        if (quickNavigation) {
+            window->ShowQuickNavMenu();
+            if (window->mapNavMenu) window->mapNavMenu->FilterByCities();
+            return;
+        }
         GameMap* map = window->Map();
         const int32_t target = map ? Destination(*map, window->ShipPosition()) : -1;
         if (target == -1) return;
@@ -91,7 +99,7 @@ private:
     bool started_ = false;
 };
 
-void Build() {
+void Build(bool quickNavigation) {
     static std::unique_ptr<ResourceLoader> catalogue;
     if (!ResourceLoader::activeLoader)
         catalogue = std::make_unique<ResourceLoader>(ResourceLoader::ReadCatalogueFile(ResourceLoader::DefaultCataloguePath()));
@@ -99,10 +107,27 @@ void Build() {
     NavigationSceneControls* controls = NavigationSceneLayout::Build();
     auto* voyage = engine::GameObject::Create("Voyage")->AddComponent<ShowcaseVoyage>();
     voyage->window = controls ? controls->mapWindow : nullptr;
+    voyage->quickNavigation = quickNavigation;
+    if (quickNavigation) {
+        // Three cities near the capital are known.
+        GameMap* map = ActiveSession::Map();
+        ShipData* ship = Session().getPlayerShip();
+        int known = 0;
+        for (auto& island : map->islands) {
+            if (known < 4 && island->islandType == IslandMapStruct::IslandType::City &&
+                engine::Vector2::Distance(island->mapPos, ship->mapPosition) < 900.f) {
+                island->visited = true;
+                ++known;
+            }
+        }
+    }
 }
 
 }  // namespace
 
-void SailingShowcase::Register() { engine::SceneManager::RegisterScene(kSceneName, Build); }
+void SailingShowcase::Register() {
+    engine::SceneManager::RegisterScene(kSceneName, [] { Build(false); });
+    engine::SceneManager::RegisterScene(kQuickNavScene, [] { Build(true); });
+}
 
 }  // namespace velmora

@@ -12,16 +12,11 @@ RevealMap::RevealMap(int32_t width, int32_t height)
 void RevealMap::Save(engine::BinaryWriter& writer) const {
     writer.WriteInt32(w);
     writer.WriteInt32(h);
-    // A column at a time: the largest maps hold ten million flags.
-    std::vector<uint8_t> column(static_cast<size_t>(h));
+    // Units the column list lacks read as hidden, as IsRevealed has them.
+    static const std::vector<bool> kHidden;
     for (int32_t x = 0; x < w; ++x) {
-        // Units the column list lacks read as hidden, as IsRevealed has them.
-        const std::vector<bool>* flags =
-            static_cast<size_t>(x) < revealedCoordinates.size() ? &revealedCoordinates[static_cast<size_t>(x)] : nullptr;
-        const size_t stored = flags ? std::min(flags->size(), column.size()) : 0;
-        for (size_t y = 0; y < stored; ++y) column[y] = (*flags)[y] ? 1 : 0;
-        std::fill(column.begin() + static_cast<std::ptrdiff_t>(stored), column.end(), uint8_t{0});
-        writer.WriteBytes(column.data(), column.size());
+        const bool listed = static_cast<size_t>(x) < revealedCoordinates.size();
+        writer.WriteFlagBytes(listed ? revealedCoordinates[static_cast<size_t>(x)] : kHidden, static_cast<size_t>(h));
     }
 }
 

@@ -45,9 +45,18 @@ InputBindings InputBindings::Defaults() {
     b.Bind("Move Vertical", S::PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP));
     b.Bind("Move Vertical", S::PadButton(SDL_CONTROLLER_BUTTON_DPAD_DOWN, -1));
 
-    // The mouse wheel scrolls views directly, so the scroll axes are the second stick only.
+    // The second stick, and on the keyboard I, J, K, L or the number pad's arrows (the mouse
+    // wheel scrolls views directly).
     b.Bind("Scroll Horizontal", S::PadAxis(SDL_CONTROLLER_AXIS_RIGHTX));
+    b.Bind("Scroll Horizontal", S::Key(SDL_SCANCODE_L));
+    b.Bind("Scroll Horizontal", S::Key(SDL_SCANCODE_J, -1));
+    b.Bind("Scroll Horizontal", S::Key(SDL_SCANCODE_KP_6));
+    b.Bind("Scroll Horizontal", S::Key(SDL_SCANCODE_KP_4, -1));
     b.Bind("Scroll Vertical", S::PadAxis(SDL_CONTROLLER_AXIS_RIGHTY, -1));
+    b.Bind("Scroll Vertical", S::Key(SDL_SCANCODE_I));
+    b.Bind("Scroll Vertical", S::Key(SDL_SCANCODE_K, -1));
+    b.Bind("Scroll Vertical", S::Key(SDL_SCANCODE_KP_8));
+    b.Bind("Scroll Vertical", S::Key(SDL_SCANCODE_KP_2, -1));
 
     b.Bind("Confirm", S::Key(SDL_SCANCODE_RETURN));
     b.Bind("Confirm", S::Key(SDL_SCANCODE_KP_ENTER));

@@ -3,8 +3,74 @@
 
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/io/PackedFlags.h"
 
 namespace engine {
+
+namespace {
+
+// The stored part of a run: flags[0, n) of the count.
+size_t Stored(const std::vector<bool>& flags, size_t count) { return flags.size() < count ? flags.size() : count; }
+
+void ExpandRun(const std::vector<bool>& flags, size_t count, uint8_t* out) {
+    const size_t stored = Stored(flags, count);
+    PackedFlags::ToBytes(flags, 0, stored, out);
+    std::memset(out + stored, 0, count - stored);
+}
+
+}  // namespace
+
+void BinaryWriter::WriteFlagBytes(const std::vector<bool>& flags, size_t count) {
+    if (keepFlagsPacked_) {
+        // A whole vector copies as words; only a longer one is cut, which is rare.
+        FlagRun run;
+        run.flags = flags.size() <= count ? flags : std::vector<bool>(flags.begin(), flags.begin() + static_cast<std::ptrdiff_t>(count));
+        run.count = count;
+        run.at = bytes_.size();
+        runs_.push_back(std::move(run));
+        packedCount_ += count;
+        return;
+    }
+    const size_t at = bytes_.size();
+    bytes_.resize(at + count);
+    ExpandRun(flags, count, bytes_.data() + at);
+}
+
+void BinaryWriter::ForEachPiece(const std::function<void(std::span<const uint8_t>)>& bytes,
+                                const std::function<void(const FlagRun&)>& flags) const {
+    size_t done = 0;
+    for (const FlagRun& run : runs_) {
+        if (run.at > done) bytes(std::span<const uint8_t>(bytes_).subspan(done, run.at - done));
+        done = run.at;
+        flags(run);
+    }
+    if (bytes_.size() > done) bytes(std::span<const uint8_t>(bytes_).subspan(done));
+}
+
+void BinaryWriter::Unpack() const {
+    if (runs_.empty()) return;
+    std::vector<uint8_t> whole;
+    whole.reserve(Size());
+    ForEachPiece([&](std::span<const uint8_t> b) { whole.insert(whole.end(), b.begin(), b.end()); },
+                 [&](const FlagRun& run) {
+                     const size_t at = whole.size();
+                     whole.resize(at + run.count);
+                     ExpandRun(run.flags, run.count, whole.data() + at);
+                 });
+    bytes_ = std::move(whole);
+    runs_.clear();
+    packedCount_ = 0;
+}
+
+const std::vector<uint8_t>& BinaryWriter::Bytes() const {
+    Unpack();
+    return bytes_;
+}
+
+std::vector<uint8_t> BinaryWriter::TakeBytes() {
+    Unpack();
+    return std::move(bytes_);
+}
 
 void BinaryWriter::WriteFloat(float v) { WriteLE(std::bit_cast<uint32_t>(v), 4); }
 void BinaryWriter::WriteDouble(double v) { WriteLE(std::bit_cast<uint64_t>(v), 8); }

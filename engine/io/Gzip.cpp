@@ -1,21 +1,31 @@
 #include "engine/io/Gzip.h"
 
+#include "engine/io/GzipWriter.h"
+
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
+#include <memory>
 
 namespace engine {
 namespace {
 
-// zlib counts in uInt; feed larger buffers in slices of this size.
-constexpr size_t kSlice = static_cast<size_t>(UINT_MAX / 2);
-// Window bits 15 plus 16 selects the gzip wrapper only (no raw deflate, no zlib header).
-constexpr int kGzipWindowBits = 15 + 16;
-// A gzip member holds at least a 10-byte header, an empty deflate block and the 8-byte trailer.
-constexpr size_t kMinimumMember = 20;
-// Deflate never expands by more than about this factor.
-constexpr size_t kMaxDeflateRatio = 1032;
+// The fixed part of a member's header, and its trailer: CRC-32, then the length mod 2^32.
+constexpr size_t kFixedHeaderSize = 10;
+constexpr size_t kTrailerSize = 8;
+// Header flags (RFC 1952); the three high bits are reserved and must be clear.
+constexpr uint8_t kFlagHeaderCrc = 0x02;
+constexpr uint8_t kFlagExtra = 0x04;
+constexpr uint8_t kFlagName = 0x08;
+constexpr uint8_t kFlagComment = 0x10;
+constexpr uint8_t kFlagsReserved = 0xe0;
+// The first output buffer of a decompression, as a multiple of the input, and how much each
+// later try may grow once the one before it was filled.
+constexpr size_t kFirstGuessRatio = 4;
+constexpr size_t kSmallestGuess = 4096;
+constexpr size_t kGrowth = 4;
 
 Gzip::Result Failure(std::string text) {
     Gzip::Result r;
@@ -23,104 +33,123 @@ Gzip::Result Failure(std::string text) {
     return r;
 }
 
-std::string ZlibText(const z_stream& zs, const char* fallback) {
-    return zs.msg ? std::string(zs.msg) : std::string(fallback);
+uint32_t ReadLE32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+           static_cast<uint32_t>(p[3]) << 24;
 }
+
+size_t MultiplyClamped(size_t value, size_t factor) {
+    return value > SIZE_MAX / factor ? SIZE_MAX : value * factor;
+}
+
+// The byte where the deflate data starts, or 0 with the reason when the header is not a whole,
+// valid gzip header.
+size_t HeaderSize(std::span<const uint8_t> member, std::string& error) {
+    auto fail = [&](const char* text) {
+        error = text;
+        return size_t{0};
+    };
+    if (member.empty()) return fail("gzip: empty input");
+    if (member.size() < 2 || member[0] != 0x1f || member[1] != 0x8b) return fail("gzip: not a gzip file");
+    if (member.size() < kFixedHeaderSize) return fail("gzip: truncated header");
+    if (member[2] != Z_DEFLATED) return fail("gzip: unknown compression method");
+    const uint8_t flags = member[3];
+    if (flags & kFlagsReserved) return fail("gzip: unknown header flags set");
+    size_t pos = kFixedHeaderSize;
+    if (flags & kFlagExtra) {
+        if (member.size() - pos < 2) return fail("gzip: truncated header");
+        const size_t extra = static_cast<size_t>(member[pos]) | static_cast<size_t>(member[pos + 1]) << 8;
+        pos += 2;
+        if (member.size() - pos < extra) return fail("gzip: truncated header");
+        pos += extra;
+    }
+    for (const uint8_t text : {kFlagName, kFlagComment}) {
+        if (!(flags & text)) continue;
+        const auto end = std::find(member.begin() + static_cast<std::ptrdiff_t>(pos), member.end(), uint8_t{0});
+        if (end == member.end()) return fail("gzip: truncated header");
+        pos = static_cast<size_t>(end - member.begin()) + 1;
+    }
+    if (flags & kFlagHeaderCrc) {
+        if (member.size() - pos < 2) return fail("gzip: truncated header");
+        const uint32_t crc = libdeflate_crc32(0, member.data(), pos) & 0xffffu;
+        if (crc != (static_cast<uint32_t>(member[pos]) | static_cast<uint32_t>(member[pos + 1]) << 8)) {
+            return fail("gzip: header crc mismatch");
+        }
+        pos += 2;
+    }
+    return pos;
+}
+
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
+};
+class Decompressor : public std::unique_ptr<libdeflate_decompressor, FreeDecompressor> {
+public:
+    Decompressor() : unique_ptr(libdeflate_alloc_decompressor()) {}
+};
 
 }  // namespace
 
 Gzip::Result Gzip::Compress(std::span<const uint8_t> data, int level) {
-    if (level < -1 || level > 9) return Failure("gzip: compression level out of range");
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, kGzipWindowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-        return Failure("gzip: cannot start compressor");
-    }
-    Result out;
-    size_t inPos = 0;
-    size_t outPos = 0;
-    // deflateBound assumes one call; slices only matter past 2 GB, where growth below takes over.
-    out.bytes.resize(deflateBound(&zs, static_cast<uLong>(std::min(data.size(), kSlice))) + 64);
-    int rc = Z_OK;
-    while (rc != Z_STREAM_END) {
-        if (outPos == out.bytes.size()) out.bytes.resize(out.bytes.size() * 2);
-        const size_t inChunk = std::min(data.size() - inPos, kSlice);
-        const size_t outChunk = std::min(out.bytes.size() - outPos, kSlice);
-        zs.next_in = const_cast<Bytef*>(data.data() + inPos);
-        zs.avail_in = static_cast<uInt>(inChunk);
-        zs.next_out = out.bytes.data() + outPos;
-        zs.avail_out = static_cast<uInt>(outChunk);
-        const bool last = inPos + inChunk == data.size();
-        rc = deflate(&zs, last ? Z_FINISH : Z_NO_FLUSH);
-        inPos += inChunk - zs.avail_in;
-        outPos += outChunk - zs.avail_out;
-        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
-            std::string text = ZlibText(zs, "compression failed");
-            deflateEnd(&zs);
-            return Failure("gzip: " + text);
-        }
-    }
-    deflateEnd(&zs);
-    out.bytes.resize(outPos);
-    return out;
+    GzipWriter writer(level);
+    writer.Write(data);
+    return writer.Finish();
 }
 
 Gzip::Result Gzip::Decompress(std::span<const uint8_t> member, size_t maxOutputBytes) {
-    if (member.empty()) return Failure("gzip: empty input");
-    z_stream zs{};
-    if (inflateInit2(&zs, kGzipWindowBits) != Z_OK) return Failure("gzip: cannot start decompressor");
+    std::string headerError;
+    const size_t dataStart = HeaderSize(member, headerError);
+    if (dataStart == 0) return Failure(headerError);
+    if (member.size() - dataStart < kTrailerSize) return Failure("gzip: truncated data");
+    const std::span<const uint8_t> deflated = member.subspan(dataStart);
+
+    // One byte past the limit tells "exactly at the limit" from "larger".
+    const size_t probe = maxOutputBytes == SIZE_MAX ? SIZE_MAX : maxOutputBytes + 1;
+    const uint8_t* t = member.data() + member.size() - 4;
+    const size_t claimed = static_cast<size_t>(t[0]) | static_cast<size_t>(t[1]) << 8 |
+                           static_cast<size_t>(t[2]) << 16 | static_cast<size_t>(t[3]) << 24;
+    // The trailer's size field cannot be trusted before the data proves it: start from a small
+    // multiple of the input and grow by a few times only once a try has filled its buffer. A true
+    // claim within reach is taken exactly, so a real save ends in a buffer of its own size.
+    const size_t first = std::max(MultiplyClamped(member.size(), kFirstGuessRatio), kSmallestGuess);
+    auto withinReach = [&](size_t low, size_t high) { return claimed >= low && claimed < high ? claimed + 1 : high; };
+    size_t capacity = std::min(probe, withinReach(0, first));
+
+    Decompressor decompressor;
+    if (!decompressor) return Failure("gzip: cannot start decompressor");
     Result out;
-    size_t inPos = 0;
-    size_t outPos = 0;
-    // Start small and double, never past the limit: the trailer's size field cannot be trusted.
-    // It still makes a good first guess once held to what deflate can make of this many bytes, so
-    // a whole save inflates into one buffer; one spare byte lets the member end in the same call.
-    size_t first = std::max<size_t>(member.size() * 4, 4096);
-    if (member.size() >= kMinimumMember) {
-        const uint8_t* t = member.data() + member.size() - 4;
-        const size_t claimed = static_cast<size_t>(t[0]) | static_cast<size_t>(t[1]) << 8 |
-                               static_cast<size_t>(t[2]) << 16 | static_cast<size_t>(t[3]) << 24;
-        first = std::max(first, std::min(claimed + 1, member.size() * kMaxDeflateRatio));
-    }
-    out.bytes.resize(std::min(maxOutputBytes, first));
-    uint8_t probe = 0;
     for (;;) {
-        if (outPos == out.bytes.size() && out.bytes.size() < maxOutputBytes) {
-            out.bytes.resize(std::min(maxOutputBytes, std::max<size_t>(out.bytes.size() * 2, 4096)));
+        // Freed before the next try, so two buffers are never held at once.
+        std::vector<uint8_t>().swap(out.bytes);
+        out.bytes.resize(capacity);
+        size_t consumed = 0;
+        size_t produced = 0;
+        const libdeflate_result rc = libdeflate_deflate_decompress_ex(
+            decompressor.get(), deflated.data(), deflated.size(), out.bytes.data(), capacity, &consumed, &produced);
+        if (rc == LIBDEFLATE_INSUFFICIENT_SPACE || (rc == LIBDEFLATE_SUCCESS && produced > maxOutputBytes)) {
+            if (capacity >= probe) {
+                return Failure("gzip: data larger than " + std::to_string(maxOutputBytes) + " bytes");
+            }
+            const size_t grown = std::max(MultiplyClamped(capacity, kGrowth), first);
+            capacity = std::min(probe, withinReach(capacity, grown));
+            continue;
         }
-        // At the limit, inflate into one spare byte: any output there means the data is too big.
-        const bool atLimit = outPos == out.bytes.size();
-        const size_t inChunk = std::min(member.size() - inPos, kSlice);
-        const size_t outChunk = atLimit ? 1 : std::min(out.bytes.size() - outPos, kSlice);
-        zs.next_in = const_cast<Bytef*>(member.data() + inPos);
-        zs.avail_in = static_cast<uInt>(inChunk);
-        zs.next_out = atLimit ? &probe : out.bytes.data() + outPos;
-        zs.avail_out = static_cast<uInt>(outChunk);
-        const int rc = inflate(&zs, Z_NO_FLUSH);
-        const size_t consumed = inChunk - zs.avail_in;
-        const size_t produced = outChunk - zs.avail_out;
-        inPos += consumed;
-        if (atLimit && produced > 0) {
-            inflateEnd(&zs);
-            return Failure("gzip: data larger than " + std::to_string(maxOutputBytes) + " bytes");
+        if (rc != LIBDEFLATE_SUCCESS) return Failure("gzip: corrupt or truncated data");
+        const size_t left = deflated.size() - consumed;
+        if (left < kTrailerSize) return Failure("gzip: truncated data");
+        if (left > kTrailerSize) {
+            return Failure("gzip: " + std::to_string(left - kTrailerSize) + " unexpected bytes after the data");
         }
-        if (!atLimit) outPos += produced;
-        if (rc == Z_STREAM_END) break;
-        if (rc == Z_DATA_ERROR || rc == Z_NEED_DICT || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR) {
-            std::string text = ZlibText(zs, "corrupt data");
-            inflateEnd(&zs);
-            return Failure("gzip: " + text);
-        }
-        if (inPos == member.size() && consumed == 0 && produced == 0) {
-            inflateEnd(&zs);
-            return Failure("gzip: truncated data");
-        }
+        const uint8_t* trailer = deflated.data() + consumed;
+        const uint32_t crc = ReadLE32(trailer);
+        const uint32_t size = ReadLE32(trailer + 4);
+        if (libdeflate_crc32(0, out.bytes.data(), produced) != crc) return Failure("gzip: incorrect data check");
+        if (static_cast<uint32_t>(produced) != size) return Failure("gzip: incorrect length check");
+        out.bytes.resize(produced);
+        // A claim that lied low can leave a buffer a few times too big; do not hand that on.
+        if (out.bytes.capacity() / 2 > produced) out.bytes.shrink_to_fit();
+        return out;
     }
-    inflateEnd(&zs);
-    if (inPos != member.size()) {
-        return Failure("gzip: " + std::to_string(member.size() - inPos) + " unexpected bytes after the data");
-    }
-    out.bytes.resize(outPos);
-    return out;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #pragma once
-// Whole-member gzip (RFC 1952) compression over zlib. The save file is exactly one member, so
-// decompression is strict: a truncated member, a bad CRC or length, or any byte after the member
-// is an error. Decompression never grows its output past the caller's limit, so a small file
-// that inflates to gigabytes fails cleanly instead of exhausting memory.
+// Whole-member gzip (RFC 1952): compression through GzipWriter, decompression over libdeflate. The save
+// file is exactly one member, so decompression is strict: a bad header, a truncated member, a bad
+// CRC or length, or any byte after the member is an error. Decompression checks the header before
+// it allocates anything, starts from a buffer a few times the input and grows only as far as the
+// data proves, never past the caller's limit: a damaged or hostile file costs a few times its own
+// size beyond what it really inflates to, and a small file that inflates to gigabytes fails
+// cleanly instead of exhausting memory.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -1,9 +1,12 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -47,6 +50,18 @@ bool WriteFully(int fd, std::span<const uint8_t> bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+// The temporary name of an atomic write: the target's name, this, then mkstemp's six characters.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr size_t kTemporaryLetters = 6;
+
+bool IsTemporaryOf(const std::string& candidate, const std::string& target) {
+    if (candidate.size() != target.size() + kTemporaryMark.size() + kTemporaryLetters) return false;
+    if (candidate.compare(0, target.size(), target) != 0) return false;
+    if (candidate.compare(target.size(), kTemporaryMark.size(), kTemporaryMark) != 0) return false;
+    return std::all_of(candidate.end() - kTemporaryLetters, candidate.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool MakeParent(const std::filesystem::path& path, std::string* error) {
@@ -110,6 +125,9 @@ bool Files::WriteAtomic(std::string_view name, std::span<const uint8_t> bytes, s
     std::string tempName = path->string() + ".tmp-XXXXXX";
     const int fd = Simulated(Step::CreateTemporary) ? (errno = EACCES, -1) : ::mkstemp(tempName.data());
     if (fd < 0) return Fail(error, ErrnoText("cannot create a temporary file for", *path));
+    // Held until the rename, so a clean-up of stale temporaries (another run of the game starting
+    // now) leaves this one alone.
+    ::flock(fd, LOCK_EX);
     auto abandon = [&](const std::string& what) {
         const std::string text = ErrnoText(what, *path);
         ::close(fd);
@@ -148,6 +166,30 @@ bool Files::Remove(std::string_view name, std::string* error) {
     if (!path) return false;
     if (::unlink(path->c_str()) != 0 && errno != ENOENT) return Fail(error, ErrnoText("cannot remove", *path));
     return true;
+}
+
+std::vector<std::string> Files::RemoveStaleTemporaries(std::string_view name) {
+    std::vector<std::string> removed;
+    const auto path = DataFolder::Resolve(name);
+    if (!path) return removed;
+    const std::string target = path->filename().string();
+    std::vector<std::filesystem::path> candidates;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path->parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (IsTemporaryOf(it->path().filename().string(), target)) candidates.push_back(it->path());
+    }
+    for (const std::filesystem::path& candidate : candidates) {
+        // Not through a link, and only plain files: a folder or link of that name is not ours.
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) continue;
+        struct stat st{};
+        const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (plain && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(candidate.c_str()) == 0) {
+            removed.push_back((std::filesystem::path(name).parent_path() / candidate.filename()).string());
+        }
+        ::close(fd);
+    }
+    return removed;
 }
 
 }  // namespace engine

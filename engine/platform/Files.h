@@ -24,6 +24,11 @@ public:
     // Copies over an existing target, atomically.
     static bool Copy(std::string_view from, std::string_view to, std::string* error = nullptr);
     static bool Remove(std::string_view name, std::string* error = nullptr);
+    // Deletes what atomic writes of `name` left behind when the process died midway: regular
+    // files named `name` + ".tmp-" + six letters or digits, as WriteAtomic makes them. Nothing
+    // else in the folder is touched, and a temporary file that a running write still holds is
+    // kept. Returns the names removed.
+    static std::vector<std::string> RemoveStaleTemporaries(std::string_view name);
 
     // The steps of an atomic write; a test hook may fail any of them to prove the old file survives.
     enum class Step { CreateTemporary, Write, Sync, Rename };

@@ -3,11 +3,14 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 struct LogState {
+    // Lines come from the main thread and from workers (the save).
+    std::recursive_mutex lock;
     LogLevel minimum = LogLevel::Info;
     bool console = true;
     std::FILE* file = nullptr;
@@ -40,7 +43,8 @@ void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
-    // Copy ids first: a listener may remove itself while being called.
+    // Recursive: a listener may log, or remove itself while being called (hence the copy).
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
     std::map<int, Listener> listeners = s.listeners;
     for (auto& [id, listener] : listeners) listener(level, line);
     if (level < s.minimum) return;
@@ -53,11 +57,20 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetMinimumLevel(LogLevel level) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
+    s.minimum = level;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
+    s.console = enabled;
+}
 
 bool Log::OpenFile(const std::string& path) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
     if (s.file) {
         std::fclose(s.file);
         s.file = nullptr;
@@ -69,11 +82,16 @@ bool Log::OpenFile(const std::string& path) {
 
 int Log::AddListener(Listener listener) {
     LogState& s = State();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
     int id = s.nextId++;
     s.listeners.emplace(id, std::move(listener));
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    LogState& s = State();
+    std::lock_guard<std::recursive_mutex> hold(s.lock);
+    s.listeners.erase(id);
+}
 
 }  // namespace engine

@@ -284,7 +284,7 @@ void MapWindowLayout::RegisterTemplates() {
     engine::Prefab::Register("seamap/bank_debt", [](engine::Transform* p) { return Marker(p, "BankDebt", "seamap/bank_debt", {28.f, 28.f}, {-1.f, 0.f}); });
     engine::Prefab::Register("seamap/pointer", Pointer);
     engine::Prefab::Register("seamap/click_helper", [](engine::Transform* p) {
-        RectTransform* rect = MapPiece("ClickHelper", p, {kCell, kCell}, {0.f, 0.f});
+        RectTransform* rect = MapPiece("ClickHelper", p, {kCell, kCell}, {0.5f, 0.5f});
         rect->GetGameObject()->SetTag(MapWindow::MAP_PART_TAG);
         Picture(rect->GetGameObject(), "", true)->SetColor(Color::Clear());
         return rect->GetGameObject();
@@ -308,8 +308,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
 
     RectTransform* panel = RectTransform::Create("Panel", root->GetGameObject());
     panel->StretchToParent();
+    // No backdrop of its own: the camera clears to deep water around the map.
     window->mapWindow = panel;
-    Picture(panel->GetGameObject(), "", false)->SetColor(Color::FromBytes(0x1f, 0x5f, 0x8b));
 
     RectTransform* map = MapPiece("Map", panel->GetGameObject(), {kCell, kCell}, {0.f, 0.f});
     window->mapDisplay = map;
@@ -370,7 +370,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
                                           TranslationHandler::Translate("map_visit_island"), nullptr);
     RectTransform* visitRect = visit->GetGameObject()->GetComponent<RectTransform>();
     visitRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});
-    visitRect->SetPivot({0.5f, 0.f});
+    // Hangs from its top edge under the island's icon.
+    visitRect->SetPivot({0.5f, 1.f});
     visit->OnClick().AddListener([window] { window->ConfirmVisit(); });
     window->visitButton = visit;
 
@@ -426,7 +427,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
     view->SetOffsetMax({-14.f, -72.f});
     view->GetGameObject()->AddComponent<engine::RectMask>();
     RectTransform* content = RectTransform::Create("Content", view->GetGameObject());
-    content->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    // As tall as the view plus its size delta, which grows with the entries.
+    content->SetAnchors({0.f, 0.f}, {1.f, 1.f});
     content->SetPivot({0.f, 1.f});
     content->SetOffsetMin({0.f, 0.f});
     content->SetOffsetMax({0.f, 0.f});

@@ -11,6 +11,7 @@
 #include "frontend/layout/EndScreenLayout.h"
 #include "seamap/MapWindow.h"
 #include "seamap/NavigationSceneControls.h"
+#include "seamap/layout/MapNavigationLayout.h"
 #include "seamap/layout/MapWindowLayout.h"
 #include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
@@ -63,6 +64,7 @@ NavigationSceneControls* NavigationSceneLayout::Build() {
     ShipPanelLayout::BuildUpgradeMenu(hud);
     PriceComparer* prices = PriceComparerLayout::Build(hud);
     QuestList* journal = JournalLayout::Build(hud->GetGameObject());
+    MapNavigationLayout::Build(hud, window);
     EffectLayout::Build(hud->GetGameObject());
 
     engine::Canvas* menus = MenuLayouts::BuildSceneInterface();

@@ -191,8 +191,10 @@ class FakeProfile : public velmora::ISaveService {
 public:
     bool activeSession = true;
     std::vector<bool> saves;
+    std::vector<size_t> waitedAfter;  // how many saves had been asked for at each wait
     bool HasActiveSession() const override { return activeSession; }
     void Save(bool force) override { saves.push_back(force); }
+    void WaitForSave() override { waitedAfter.push_back(saves.size()); }
 };
 
 class ObserverEngineSaveTest : public ObserverEngineTest {
@@ -219,6 +221,8 @@ TEST_F(ObserverEngineSaveTest, PauseAndFocusLossInOneFrameSaveOnce) {
     engine::World::Get().BroadcastApplicationFocus(false);
 
     EXPECT_EQ(profile.saves, std::vector<bool>{true});
+    // The save is on disk before the pause returns: the application may end without a frame.
+    EXPECT_EQ(profile.waitedAfter, std::vector<size_t>{1});
     EXPECT_EQ(log.Count(forcing), 1);
     EXPECT_EQ(log.Count(duplicate), 1);
 

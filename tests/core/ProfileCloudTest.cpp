@@ -52,7 +52,7 @@ TEST_F(ProfileCloudTest, SetUpOnlyOnceTheCloudBytesWereRead) {
     service.AnswerRead(cloud);
     EXPECT_TRUE(profile.IsSetup());
     EXPECT_EQ(profile.sessions[1]->resources.GetValue(ResourceHolder::GOLD), 421);
-    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_FALSE(SaveFileExists());
 }
 
 TEST_F(ProfileCloudTest, SavesGoThroughTheReopenedSlot) {
@@ -79,7 +79,7 @@ TEST_F(ProfileCloudTest, SavesGoThroughTheReopenedSlot) {
     EXPECT_EQ(GoldOfFirstSlot(service.commits[0]), 1420);
     EXPECT_EQ(service.commits[0], profile.BuildSaveBytes());
     EXPECT_EQ(log.Count("GetByteToSaveAndroid..."), 1);
-    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_FALSE(SaveFileExists());
 }
 
 TEST_F(ProfileCloudTest, SlotThatCannotBeReopenedEndsTheSaveUnwritten) {
@@ -91,7 +91,7 @@ TEST_F(ProfileCloudTest, SlotThatCannotBeReopenedEndsTheSaveUnwritten) {
     service.AnswerOpen(false);
     EXPECT_FALSE(profile.saveInProgress);
     EXPECT_TRUE(service.commits.empty());
-    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_FALSE(SaveFileExists());
 
     // The next save runs again.
     profile.Save(true);
@@ -139,7 +139,7 @@ TEST_F(ProfileCloudTest, CloudCopyThatCouldNotBeReadIsNeverSavedOver) {
         EXPECT_EQ(profile.sessions[0]->resources.GetValue(ResourceHolder::GOLD), 880);
         EXPECT_EQ(engine::Files::Exists("session.sav1.bak"), c.keptAsBackup);
         if (c.keptAsBackup) {
-            EXPECT_EQ(engine::Files::ReadAll("session.sav1.bak"), c.answer);
+            EXPECT_EQ(SavedBytes("session.sav1.bak"), c.answer);
         }
 
         profile.sessions[0]->resources.ChangeMoneyBy(5);

@@ -220,8 +220,15 @@ protected:
     static void WriteSaveFile(const std::vector<uint8_t>& bytes) {
         ASSERT_TRUE(engine::Files::WriteAll(Profile::SAVE_FILE, bytes));
     }
-    static std::vector<uint8_t> SaveFileBytes() {
-        return engine::Files::ReadAll(Profile::SAVE_FILE).value_or(std::vector<uint8_t>{});
+    // Saves end on a worker thread: what is on disk is read once every running save has ended.
+    static std::vector<uint8_t> SaveFileBytes() { return SavedBytes(Profile::SAVE_FILE); }
+    static std::vector<uint8_t> SavedBytes(const std::string& name) {
+        Profile::FinishSaving();
+        return engine::Files::ReadAll(name).value_or(std::vector<uint8_t>{});
+    }
+    static bool SaveFileExists() {
+        Profile::FinishSaving();
+        return engine::Files::Exists(Profile::SAVE_FILE);
     }
     // The inflated stream of a save file's bytes.
     static std::vector<uint8_t> StreamOf(const std::vector<uint8_t>& file) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -32,7 +35,7 @@ protected:
         return read.contents ? read.contents->settings.musicVolume : -1.f;
     }
     static float MusicVolumeIn(const std::string& name) {
-        const Profile::ReadResult read = Profile::ReadSaveBytes(engine::Files::ReadAll(name).value_or(std::vector<uint8_t>{}));
+        const Profile::ReadResult read = Profile::ReadSaveBytes(SavedBytes(name));
         return read.contents ? read.contents->settings.musicVolume : -1.f;
     }
     void At(double seconds) { clock->Advance(seconds - engine::Time::RealtimeSinceStartup()); }
@@ -46,7 +49,7 @@ TEST_F(ProfileTest, UnforcedSaveWaitsThreeHundredSecondsFromTheLastSave) {
     At(150);
     EXPECT_FALSE(profile.CanSave());
     profile.Save(false);
-    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_FALSE(SaveFileExists());
 
     At(250);
     profile.settings.musicVolume = 0.2f;
@@ -80,13 +83,14 @@ TEST_F(ProfileTest, EachTriggerSavesForcedOrUnderTheThrottle) {
         EmptyDataFolder();
         Profile profile;
         profile.Save(true);  // a save a moment ago: the throttle holds
+        profile.WaitForSave();
         profile.settings.musicVolume = 0.9f;
         profile.SaveOn(c.trigger);
         EXPECT_EQ(StoredMusicVolume() == 0.9f, c.forced);
     }
 }
 
-TEST_F(ProfileTest, TwoForcedSavesInOneFrameBothWrite) {
+TEST_F(ProfileTest, SaveAskedForWhileOneIsWrittenIsDroppedAndTheNextOneWrites) {
     Profile profile;
     int indicatorShown = 0;
     Profile::showSavingIndicator = [&](const std::string& text, float seconds) {
@@ -94,13 +98,52 @@ TEST_F(ProfileTest, TwoForcedSavesInOneFrameBothWrite) {
         EXPECT_EQ(text, TranslationHandler::Translate("saving"));
         EXPECT_FLOAT_EQ(seconds, 1.5f);
     };
+    // The worker waits at its write until the test lets it go.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    engine::Files::SetFailureHook([released](engine::Files::Step step) {
+        if (step == engine::Files::Step::CreateTemporary) released.wait();
+        return false;
+    });
     profile.settings.musicVolume = 0.1f;
     profile.Save(true);
+    // The main thread is back while the file is still being written.
+    EXPECT_TRUE(profile.saveInProgress);
+    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    // The model changes after the save took it; the save writes what it took.
     profile.settings.musicVolume = 0.2f;
+    profile.Save(true);
+    EXPECT_EQ(indicatorShown, 1);
+    release.set_value();
+    profile.WaitForSave();
+    EXPECT_FALSE(profile.saveInProgress);
+    EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.1f);
+
     profile.Save(true);
     EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.2f);
     EXPECT_EQ(indicatorShown, 2);
-    EXPECT_FALSE(profile.saveInProgress);
+}
+
+TEST_F(ProfileTest, TheEndOfTheProfileWaitsForTheFileBeingWritten) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    engine::Files::SetFailureHook([released](engine::Files::Step step) {
+        if (step == engine::Files::Step::Rename) released.wait();
+        return false;
+    });
+    // Let go a while after the profile began to end; ending sooner would leave no file yet.
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        release.set_value();
+    });
+    {
+        Profile profile;
+        profile.settings.musicVolume = 0.35f;
+        profile.Save(true);
+    }
+    EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
+    releaser.join();
+    EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.35f);
 }
 
 TEST_F(ProfileTest, FailedWriteLeavesThePreviousSaveReadable) {
@@ -116,6 +159,7 @@ TEST_F(ProfileTest, FailedWriteLeavesThePreviousSaveReadable) {
         engine::LogCapture log;
         profile.settings.musicVolume = 0.8f;
         profile.Save(true);
+        profile.WaitForSave();
         EXPECT_TRUE(log.Contains("SAVE FAILED: "));
         EXPECT_FALSE(profile.saveInProgress);
         EXPECT_EQ(SaveFileBytes(), before);
@@ -123,6 +167,37 @@ TEST_F(ProfileTest, FailedWriteLeavesThePreviousSaveReadable) {
     engine::Files::SetFailureHook(nullptr);
     profile.Save(true);
     EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.8f);
+}
+
+TEST_F(ProfileTest, StartUpRemovesWhatKilledSavesLeftBehindAndNothingElse) {
+    Profile first;
+    first.settings.musicVolume = 0.6f;
+    first.Save(true);
+    ASSERT_TRUE(engine::Files::WriteAll(Profile::NumberedBackupName(1), SaveFileBytes()));
+    // Writes killed midway: of the save, of an emergency copy, of the next numbered backup.
+    const std::vector<std::string> leftovers = {
+        std::string(Profile::SAVE_FILE) + ".tmp-k1LLed", Profile::EmergencyBackupName(0) + ".tmp-000001",
+        Profile::EmergencyBackupName(3) + ".tmp-zzzzzz", Profile::NumberedBackupName(2) + ".tmp-Bak2Ab"};
+    // The player's own files, and names that only look like ours.
+    const std::vector<std::string> kept = {"notes.txt", "notes.txt.tmp-ABCDEF", std::string(Profile::SAVE_FILE) + ".tmp-12",
+                                           "session.sav.tmp-ABCDEF.old", Profile::NumberedBackupName(1)};
+    for (const std::string& name : leftovers) ASSERT_TRUE(engine::Files::WriteAll(name, SaveFileBytes()));
+    const std::vector<uint8_t> mark = {'x'};
+    for (const std::string& name : kept) {
+        if (!engine::Files::Exists(name)) {
+            ASSERT_TRUE(engine::Files::WriteAll(name, mark));
+        }
+    }
+
+    engine::LogCapture log;
+    Profile second;
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(engine::Files::Exists(name)) << name;
+        EXPECT_TRUE(log.Contains("Profile.RemoveStaleTemporaryFiles - Removed " + name)) << name;
+    }
+    for (const std::string& name : kept) EXPECT_TRUE(engine::Files::Exists(name)) << name;
+    EXPECT_FLOAT_EQ(second.settings.musicVolume, 0.6f);
+    EXPECT_FLOAT_EQ(StoredMusicVolume(), 0.6f);
 }
 
 TEST_F(ProfileTest, SlotThatCannotBeWrittenFailsTheWholeSaveAndKeepsTheFile) {
@@ -142,11 +217,13 @@ TEST_F(ProfileTest, EmergencyBackupsRotateEveryFifteenMinutesOfSaving) {
     At(100);
     profile.settings.musicVolume = 0.05f;
     profile.Save(true);
+    profile.WaitForSave();
     EXPECT_FALSE(engine::Files::Exists("session.sav.bkp"));
     for (int round = 1; round <= 5; ++round) {
         At(100 + round * 1000.0);
         profile.settings.musicVolume = static_cast<float>(round) / 10.f;
         profile.Save(true);
+        profile.WaitForSave();
     }
     // Each rotation keeps the file as it was before that save; three older copies shift along
     // and the oldest falls off.
@@ -173,7 +250,7 @@ TEST_F(ProfileTest, UnreadableFileNeverBecomesAnEmergencyBackup) {
     ASSERT_TRUE(profile.restoreBackup);
     At(2000);
     profile.Save(true);
-    EXPECT_EQ(engine::Files::ReadAll("session.sav.bkp"), good);
+    EXPECT_EQ(SavedBytes("session.sav.bkp"), good);
     EXPECT_FALSE(engine::Files::Exists("session.sav.bk1"));
 }
 
@@ -217,7 +294,7 @@ TEST_F(ProfileTest, RestoreWithoutBackupFails) {
     profile.restoreBackup = true;
     EXPECT_FALSE(profile.RestoreEmergencyBackup());
     EXPECT_FALSE(profile.restoreBackup);
-    EXPECT_FALSE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_FALSE(SaveFileExists());
 }
 
 TEST_F(ProfileTest, SlotsAreChosenPreparedAndReset) {
@@ -279,6 +356,7 @@ TEST_F(ProfileTest, LanguageChosenBeforeTheLoadWinsAndIsWrittenBack) {
 TEST_F(ProfileTest, LanguageMenuChoiceIsShownAndSavedAtOnce) {
     Profile profile;
     profile.Save(true);  // the throttle would hold an unforced save
+    profile.WaitForSave();
     profile.ChooseLanguage("de");
     EXPECT_EQ(TranslationHandler::getInstance().GetLanguage(), "de");
     EXPECT_EQ(Profile::preliminaryLanguage, "de");
@@ -358,7 +436,7 @@ TEST_F(ProfileTest, SingleProfileWaitsForTheGoodsCatalogueAndServesTheBus) {
     profile->SetSession(0);
     EXPECT_TRUE(velmora::ISaveService::Active()->HasActiveSession());
     velmora::ISaveService::Active()->Save(true);
-    EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_TRUE(SaveFileExists());
 
     Profile::DestroyInstance();
     EXPECT_EQ(velmora::ISaveService::Active(), nullptr);
@@ -371,7 +449,7 @@ TEST_F(ProfileTest, QuitSavesUnderTheThrottleAndAsksToEnd) {
     At(400);
     Profile::Quit();
     EXPECT_TRUE(engine::Platform::QuitRequested());
-    EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
+    EXPECT_TRUE(SaveFileExists());
     engine::Platform::ClearQuitRequest();
     Profile::DestroyInstance();
 }

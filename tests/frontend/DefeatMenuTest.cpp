@@ -118,6 +118,7 @@ TEST_F(DefeatMenuTest, AfterAGameOverTheSavedProfileHoldsTheSlotAsEmptyAndTheOth
     velmora::Profile::showSavingIndicator = nullptr;
     EXPECT_EQ(saving, 1);
 
+    velmora::Profile::FinishSaving();  // the save is written on its worker
     const auto file = engine::Files::ReadAll(velmora::Profile::SAVE_FILE);
     ASSERT_TRUE(file.has_value());
     const velmora::Profile::ReadResult read = velmora::Profile::ReadSaveBytes(*file);

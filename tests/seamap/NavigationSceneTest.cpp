@@ -141,6 +141,7 @@ TEST_F(SeaRouteTest, TheSceneSavesWhenItEnds) {
     engine::SceneManager::RegisterScene("Elsewhere", [] {});
     ASSERT_TRUE(host.LoadScene("Elsewhere"));
     engine::SceneManager::UnregisterScene("Elsewhere");
+    profile.WaitForSave();  // the file is written on the save's worker
     EXPECT_TRUE(engine::Files::Exists(Profile::SAVE_FILE));
     EXPECT_FALSE(profile.CanSave()) << "the save was just made";
     ISaveService::SetActive(nullptr);

@@ -17,6 +17,7 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

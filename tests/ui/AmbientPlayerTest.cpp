@@ -101,11 +101,12 @@ TEST_F(AmbientPlayerTest, TheFirstPlayerMadeIsTheInstance) {
 
 class DictionaryHolderTest : public AmbientPlayerTest {};
 
-TEST_F(DictionaryHolderTest, EveryIslandTypeButNoneHasALoopFromItsOwnEntry) {
+TEST_F(DictionaryHolderTest, EveryIslandTypeAndTheOpenSeaHasALoopFromItsOwnEntry) {
     velmora::DictionaryHolder dictionary;
     velmora::AudioLayout::FillAmbientLoops(dictionary);
-    EXPECT_FALSE(dictionary.HasLoop(IslandType::None));
-    EXPECT_EQ(dictionary.GetRandomClip(IslandType::None), nullptr);
+    // None is the open sea of the sea map: soft waves.
+    ASSERT_TRUE(dictionary.HasLoop(IslandType::None));
+    EXPECT_EQ(dictionary.GetRandomClip(IslandType::None)->Name(), "amb_waves_soft");
     for (int t = 1; t <= static_cast<int>(IslandType::Botanical); ++t) {
         const auto type = static_cast<IslandType>(t);
         ASSERT_TRUE(dictionary.HasLoop(type)) << t;

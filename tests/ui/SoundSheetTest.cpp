@@ -98,11 +98,10 @@ TEST_F(SoundSheetTest, AReadScrollTurnsItsGlyphsIntoNotesAndGoesAway) {
         EXPECT_NE(std::find(glyphs.begin(), glyphs.end(), Picture(i)->GetSprite()), glyphs.end()) << i;
 
     // The scroll's menu is open while it is read.
-    auto* menu = engine::RectTransform::Create("ScrollMenu", host->FindObject<engine::Canvas>()->GetGameObject())
-                     ->GetGameObject()
-                     ->AddComponent<velmora::GamepadMultiRowMenu>();
+    velmora::GamepadMultiRowMenu* menu = sheet->fakeMenu.Get();
+    ASSERT_NE(menu, nullptr);
     velmora::MenuManager::AttemptOpen(menu, false);
-    sheet->fakeMenu = menu;
+    ASSERT_TRUE(manager->isOpen(menu));
     sheet->Reveal();
     // Thunder, a pause, then one note after another.
     Seconds(SoundSheet::REVEAL_DELAY + 0.25f);

@@ -74,13 +74,7 @@ GameObject* TownName(engine::Transform* parent) {
     RectTransform* rect = HudStyle::Place("TownName", parent->GetGameObject(), {0, 0}, {kNameW, PriceComparer::ROW_HEIGHT});
     HudStyle::Sliced(rect->GetGameObject(), "ui/frame_light_b8");
     auto* button = rect->GetGameObject()->AddComponent<engine::Button>();
-    engine::Selectable::ColorBlock colors;
-    colors.normal = Color{1.f, 1.f, 1.f, 0.f};
-    colors.highlighted = Color{1.0f, 0.9f, 0.75f, 0.7f};
-    colors.pressed = Color{0.9f, 0.75f, 0.55f, 0.9f};
-    colors.selected = Color{1.0f, 0.84f, 0.6f, 0.9f};
-    colors.disabled = Color{1.f, 1.f, 1.f, 0.f};
-    button->SetColors(colors);
+    button->SetColors(HudStyle::RowButtonColors());
     rect->GetGameObject()->AddComponent<MultirowMenuButton>();
     rect->GetGameObject()->AddComponent<engine::EventTrigger>();
     engine::Label* text = Caption(rect->GetGameObject(), "Text", {4, 0}, {kNameW - 4, PriceComparer::ROW_HEIGHT}, 16,

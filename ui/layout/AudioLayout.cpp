@@ -175,7 +175,8 @@ std::vector<const char*> AudioLayout::AmbientLoopRecipes(IslandType type) {
         case IslandType::Mansion:
             return {"amb_town"};
         case IslandType::None:
-            break;
+            // The open sea, which the sea map plays while no island is near.
+            return {"amb_waves_soft"};
     }
     return {};
 }

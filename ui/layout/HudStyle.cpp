@@ -37,4 +37,14 @@ engine::Label* HudStyle::Text(engine::GameObject* parent, const std::string& nam
     return label;
 }
 
+engine::Selectable::ColorBlock HudStyle::RowButtonColors() {
+    engine::Selectable::ColorBlock colors;
+    colors.normal = engine::Color{1.f, 1.f, 1.f, 0.f};
+    colors.highlighted = engine::Color{1.0f, 0.9f, 0.75f, 0.7f};
+    colors.pressed = engine::Color{0.9f, 0.75f, 0.55f, 0.9f};
+    colors.selected = engine::Color{1.0f, 0.84f, 0.6f, 0.9f};
+    colors.disabled = engine::Color{1.f, 1.f, 1.f, 0.f};
+    return colors;
+}
+
 }  // namespace velmora

@@ -4,6 +4,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/render/Color.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 class GameObject;
@@ -23,6 +24,8 @@ public:
                                         engine::Vector2 size);
     // A parchment nine-slice on the object.
     static void Panel(engine::GameObject* object);
+    // The state tints of a list row's name: clear until the pointer or the pad cursor is on it.
+    static engine::Selectable::ColorBlock RowButtonColors();
     // A nine-slice picture of the art folder on the object.
     static engine::Image* Sliced(engine::GameObject* object, const char* sprite);
     static engine::Label* Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,

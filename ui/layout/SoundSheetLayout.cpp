@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/GamepadMultiRowMenu.h"
 #include "ui/hud/UILookup.h"
 #include "ui/journal/SoundSheet.h"
 #include "ui/layout/HudStyle.h"
@@ -99,6 +100,14 @@ SoundSheet* SoundSheetLayout::BuildSoundSheet(engine::Canvas* canvas) {
     marker->SetRaycastTarget(false);
     cursor->GetGameObject()->SetActive(false);
     sheet->noteCursor = cursor;
+
+    // The menu a caller opens while a scroll is read, so nothing else takes input meanwhile.
+    engine::RectTransform* blocker = engine::RectTransform::Create("Menu", root->GetGameObject());
+    blocker->StretchToParent();
+    auto* menu = blocker->GetGameObject()->AddComponent<GamepadMultiRowMenu>();
+    menu->hideOnMinimize = false;
+    blocker->GetGameObject()->SetActive(false);
+    sheet->fakeMenu = menu;
 
     sheet->noteOutlines = NoteOutlines();
     sheet->noteVariations = NoteBodies();

@@ -1,7 +1,8 @@
 #pragma once
 // The note sheet's scene data: the four notes' colours, bodies and outlines, the glyphs of the
 // old script, the sheet pictures of the story's scrolls, the pooled note images, and the sheet
-// itself under a canvas. Paths below the canvas: SoundSheet/Overlay, SoundSheet/Sheet/{Header,Cursor}.
+// itself under a canvas. Paths below the canvas: SoundSheet/Overlay, SoundSheet/Sheet/{Header,Cursor},
+// and SoundSheet/Menu, the sheet's menu for callers that reveal a scroll.
 #include <vector>
 
 #include "engine/render/Color.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "PeakAllocations.h"
 #include "engine/io/Gzip.h"
 
 namespace {
@@ -15,7 +17,104 @@ std::vector<uint8_t> SampleBytes(size_t n) {
     return v;
 }
 
+// Shaped like a save stream: long runs of fog flags between short records, about 2 MB that pack
+// to a few kilobytes, so a cut or damaged file is small beside what it claims to hold.
+std::vector<uint8_t> SaveLikeBytes() {
+    std::vector<uint8_t> v;
+    for (int column = 0; column < 400; ++column) {
+        for (int i = 0; i < 40; ++i) v.push_back(static_cast<uint8_t>((column * 31 + i * 7) & 0xff));
+        v.insert(v.end(), 2000 + column % 50, uint8_t{0});
+        v.insert(v.end(), 3000 - column % 50, uint8_t{1});
+    }
+    return v;
+}
+
+// What zlib makes of the deflate data before it stops, ignoring the trailer: the bytes a damaged
+// member really inflates to.
+size_t InflatesTo(const std::vector<uint8_t>& member) {
+    z_stream zs{};
+    if (inflateInit2(&zs, 15 + 16) != Z_OK) return 0;
+    std::vector<uint8_t> sink(1 << 16);
+    zs.next_in = const_cast<Bytef*>(member.data());
+    zs.avail_in = static_cast<uInt>(member.size());
+    size_t total = 0;
+    for (;;) {
+        zs.next_out = sink.data();
+        zs.avail_out = static_cast<uInt>(sink.size());
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        total += sink.size() - zs.avail_out;
+        if (rc != Z_OK || zs.avail_out != 0) break;
+    }
+    inflateEnd(&zs);
+    return total;
+}
+
+void SetTrailerSize(std::vector<uint8_t>& member, uint32_t size) {
+    for (int i = 0; i < 4; ++i) member[member.size() - 4 + static_cast<size_t>(i)] = static_cast<uint8_t>(size >> (8 * i));
+}
+
 }  // namespace
+
+TEST(GzipTest, DamagedInputsCostAFewTimesTheirSizeBeyondWhatTheyInflateTo) {
+    const std::vector<uint8_t> payload = SaveLikeBytes();
+    const std::vector<uint8_t> member = engine::Gzip::Compress(payload).bytes;
+    ASSERT_LT(member.size() * 100, payload.size());  // packs tightly, as saves do
+    constexpr size_t kLimit = size_t{64} << 20;
+
+    std::vector<uint8_t> notGzip(51000);
+    for (size_t i = 0; i < notGzip.size(); ++i) notGzip[i] = static_cast<uint8_t>('a' + i % 26);
+    SetTrailerSize(notGzip, 0xffffffffu);
+    std::vector<uint8_t> cut(member.begin(), member.begin() + static_cast<long>(member.size() / 2));
+    SetTrailerSize(cut, 52u << 20);
+    std::vector<uint8_t> claimsTooMuch = member;
+    SetTrailerSize(claimsTooMuch, 0xfffffff0u);
+    std::vector<uint8_t> claimsNothing = member;
+    SetTrailerSize(claimsNothing, 0);
+    std::vector<uint8_t> flipped = member;
+    flipped[member.size() / 3] ^= 0x10;
+    std::vector<uint8_t> hugeExtra = {0x1f, 0x8b, 8, 0x04, 0, 0, 0, 0, 0, 3, 0xff, 0xff, 1, 2, 3};
+    hugeExtra.insert(hugeExtra.end(), member.begin() + 10, member.end());
+    std::vector<uint8_t> reservedFlag = member;
+    reservedFlag[3] = 0x80;
+    std::vector<uint8_t> twice = member;
+    twice.insert(twice.end(), member.begin(), member.end());
+    const std::vector<uint8_t> bomb = engine::Gzip::Compress(std::vector<uint8_t>(size_t{96} << 20, 0), 9).bytes;
+
+    // What each may hold at its peak: nothing for its output when the header is refused; a few
+    // times its own size beyond what its data really inflates to; one byte past the limit.
+    enum class Cost { NOTHING, FEW_TIMES, LIMIT };
+    struct Case {
+        const char* name;
+        const std::vector<uint8_t>& input;
+        bool reads;
+        Cost cost;
+    };
+    const Case cases[] = {
+        {"51 KB of text whose tail claims 4 GB", notGzip, false, Cost::NOTHING},
+        {"an extra field longer than the file", hugeExtra, false, Cost::NOTHING},
+        {"a reserved header flag", reservedFlag, false, Cost::NOTHING},
+        {"a member cut in half, claiming 52 MB", cut, false, Cost::FEW_TIMES},
+        {"a whole member claiming 4 GB", claimsTooMuch, false, Cost::FEW_TIMES},
+        {"a whole member claiming nothing", claimsNothing, false, Cost::FEW_TIMES},
+        {"a bit flipped in the data", flipped, false, Cost::FEW_TIMES},
+        {"two members back to back", twice, false, Cost::FEW_TIMES},
+        {"96 MB of zeros against a 64 MB limit", bomb, false, Cost::LIMIT},
+        {"the member as written", member, true, Cost::FEW_TIMES},
+    };
+    for (const Case& c : cases) {
+        engine::Gzip::Result result;
+        const size_t peak = PeakAllocations::During([&] { result = engine::Gzip::Decompress(c.input, kLimit); });
+        EXPECT_EQ(result.Ok(), c.reads) << c.name << ": " << result.error;
+        const size_t inflates = InflatesTo(c.input);
+        size_t allowed = 256;  // the error text
+        if (c.cost == Cost::FEW_TIMES) allowed = 4 * (c.input.size() + inflates) + 8192;
+        if (c.cost == Cost::LIMIT) allowed = kLimit + 1 + 8192;
+        EXPECT_LE(peak, allowed) << c.name << " (inflates to " << inflates << " bytes)";
+    }
+    // The true size of a good member is taken as claimed: it inflates into one buffer of its size.
+    EXPECT_LE(PeakAllocations::During([&] { (void)engine::Gzip::Decompress(member, kLimit); }),
+              payload.size() + 8192);
+}
 
 TEST(GzipTest, RoundTripAtEveryLevel) {
     const std::vector<uint8_t> data = SampleBytes(100000);

@@ -1,7 +1,11 @@
 #include "engine/platform/Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -118,4 +122,47 @@ TEST_F(FilesTest, AtomicWriteOverAFolderFailsCleanly) {
     EXPECT_FALSE(engine::Files::WriteAtomic("session.sav", Bytes("x")));
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "session.sav" / "inner"));
     EXPECT_EQ(EntriesIn(folder_), 1);
+}
+
+TEST_F(FilesTest, StaleTemporariesOfTheTargetAreRemovedAndNothingElse) {
+    struct Entry {
+        const char* name;
+        bool removed;
+    };
+    const Entry entries[] = {
+        {"session.sav.tmp-Ab3xZ9", true},  {"session.sav.tmp-000000", true},
+        {"session.sav", false},            {"session.sav.tmp-abc", false},      // too short for mkstemp
+        {"session.sav.tmp-abcdefg", false}, {"session.sav.tmp-ab.def", false},  // not six letters or digits
+        {"session.sav.tmp-ABCDEF.keep", false}, {"xsession.sav.tmp-ABCDEF", false},
+        {"notes.txt.tmp-ABCDEF", false},   {"session.sav1.bak.tmp-ABCDEF", false},  // another file's
+    };
+    for (const Entry& e : entries) ASSERT_TRUE(engine::Files::WriteAll(e.name, Bytes("a killed write")));
+    std::filesystem::create_directory(folder_ / "session.sav.tmp-FOLDER");
+    std::filesystem::create_symlink(folder_ / "notes.txt.tmp-ABCDEF", folder_ / "session.sav.tmp-LINKED");
+
+    std::vector<std::string> removed = engine::Files::RemoveStaleTemporaries("session.sav");
+    std::sort(removed.begin(), removed.end());
+    EXPECT_EQ(removed, (std::vector<std::string>{"session.sav.tmp-000000", "session.sav.tmp-Ab3xZ9"}));
+    for (const Entry& e : entries) EXPECT_EQ(std::filesystem::exists(folder_ / e.name), !e.removed) << e.name;
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "session.sav.tmp-FOLDER"));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / "session.sav.tmp-LINKED"));
+    EXPECT_EQ(ReadText(folder_ / "notes.txt.tmp-ABCDEF"), "a killed write");
+
+    // In a sub-folder the names are matched there.
+    ASSERT_TRUE(engine::Files::WriteAll("slots/a.sav.tmp-QWERTY", Bytes("x")));
+    EXPECT_EQ(engine::Files::RemoveStaleTemporaries("slots/a.sav"), std::vector<std::string>{"slots/a.sav.tmp-QWERTY"});
+    EXPECT_TRUE(engine::Files::RemoveStaleTemporaries("nowhere/b.sav").empty());
+}
+
+TEST_F(FilesTest, TemporaryOfARunningWriteIsKept) {
+    // Another run of the game writing its save right now holds its temporary file locked.
+    ASSERT_TRUE(engine::Files::WriteAll("session.sav.tmp-RUNNIN", Bytes("being written")));
+    const int fd = ::open((folder_ / "session.sav.tmp-RUNNIN").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_TRUE(engine::Files::RemoveStaleTemporaries("session.sav").empty());
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "session.sav.tmp-RUNNIN"));
+    ::close(fd);
+    EXPECT_EQ(engine::Files::RemoveStaleTemporaries("session.sav").size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "session.sav.tmp-RUNNIN"));
 }
