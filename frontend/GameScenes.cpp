@@ -4,11 +4,16 @@
 #include "buildings/StoryMailChecks.h"
 #include "buildings/info/InfoCardShowcase.h"
 #include "engine/render/RenderShowcase.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/UiShowcase.h"
 #include "frontend/EndScreenShowcase.h"
 #include "frontend/SafeAreaShowcase.h"
 #include "frontend/SettingsShowcase.h"
+#include "frontend/layout/IslandScreensLayout.h"
+#include "island/IslandVisitShowcase.h"
 #include "island/IslandWalkersShowcase.h"
+#include "island/LocalMapScene.h"
+#include "island/layout/IslandSceneLayout.h"
 #include "island/MansionShowcase.h"
 #include "island/MusicGamesShowcase.h"
 #include "island/WorkSitesShowcase.h"
@@ -41,6 +46,9 @@ void GameScenes::RegisterAll() {
     NavigationSceneLayout::Register();
 
     // Islands: "MapScene".
+    engine::SceneManager::RegisterScene(IslandSceneLayout::SCENE_NAME, [] {
+        if (LocalMapScene* island = IslandSceneLayout::Build()) IslandScreensLayout::Add(*island);
+    });
 
     // The octopus encounter: "EventScene".
 
@@ -53,6 +61,7 @@ void GameScenes::RegisterAll() {
     ContainerShowcase::Register();
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
+    IslandVisitShowcase::Register();
     MusicGamesShowcase::Register();
     WorkSitesShowcase::Register();
     HudShowcase::Register();
