@@ -258,7 +258,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:
