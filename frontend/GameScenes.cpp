@@ -14,6 +14,7 @@
 #include "island/WorkSitesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "seamap/SailingShowcase.h"
+#include "seamap/SeaEventsShowcase.h"
 #include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
@@ -63,6 +64,7 @@ void GameScenes::RegisterAll() {
     ShipShopShowcase::Register();
     FogShowcase::Register();
     SailingShowcase::Register();
+    SeaEventsShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();
