@@ -1,4 +1,5 @@
 // Velmora: the executable. Parses the command line, picks the backends and runs the frame loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "engine/audio/FluidRenderer.h"
 #include "engine/audio/SfxLibrary.h"
 #include "engine/audio/SoundExport.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Color.h"
@@ -26,11 +28,13 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/time/Time.h"
 #include "frontend/GameScenes.h"
+#include "frontend/LoadingScene.h"
+#include "frontend/MainMenuScene.h"
 #include "ui/layout/AudioLayout.h"
 
 namespace {
 
-constexpr const char* kStartScene = "empty";
+constexpr const char* kStartScene = velmora::LoadingScene::SCENE_NAME;
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 720;
 constexpr int kTargetFrameRate = 60;
@@ -44,10 +48,13 @@ void PrintHelp() {
         "  --frames N        stop after N frames (headless runs default to 60)\n"
         "  --data-dir DIR    keep the save file, preferences and log in DIR\n"
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
-        "  --scene NAME      the scene to start in (e.g. render_showcase)\n"
+        "  --scene NAME      the scene to start in (default LoadingScene; e.g. render_showcase)\n"
         "  --size WxH        offscreen size for --screenshot (default 1920x1080)\n"
         "  --offscreen KIND  software (our own threaded rasteriser, default) or sdl (SDL's software renderer)\n"
-        "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit");
+        "  --export-sounds DIR  write every effect and song as WAV files into DIR and quit\n"
+        "  --press-any-button   hold a key from the first frame, as a player at the loading screen\n"
+        "                       would, so an unattended run goes on to the main menu\n"
+        "  --startup-report     print when the first frame ended and when the main menu took input");
 }
 
 struct Options {
@@ -60,6 +67,31 @@ struct Options {
     int width = 1920;
     int height = 1080;
     std::string exportSounds;
+    bool pressAnyButton = false;
+    bool startupReport = false;
+};
+
+// Steady-clock times (the system's monotonic clock, shared with other processes on the machine),
+// so a program that started this one can measure from its own start.
+class StartupReport {
+public:
+    static void Install(engine::Application& app) {
+        app.AddStageCallback(engine::FrameStage::Present, [] {
+            static bool told = false;
+            if (told) return;
+            told = true;
+            Print("first_frame");
+        });
+        velmora::MainMenuScene::onFirstReady = [] { Print("main_menu"); };
+    }
+
+private:
+    static void Print(const char* milestone) {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        const long long ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+        std::printf("velmora startup: %s_ns=%lld\n", milestone, ns);
+        std::fflush(stdout);
+    }
 };
 
 bool ParseSize(const std::string& value, int& width, int& height) {
@@ -84,6 +116,10 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--press-any-button") {
+            options.pressAnyButton = true;
+        } else if (arg == "--startup-report") {
+            options.startupReport = true;
         } else if (arg == "--screenshot" || arg == "--scene" || arg == "--size" || arg == "--offscreen") {
             if (i + 1 >= argc) {
                 std::fprintf(stderr, "velmora: %s needs a value\n", arg.c_str());
@@ -131,11 +167,7 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& help) {
     return true;
 }
 
-void RegisterScenes() {
-    // Nothing to show yet: the game's own scenes register in GameScenes as they arrive.
-    engine::SceneManager::RegisterScene(kStartScene, [] {});
-    velmora::GameScenes::RegisterAll();
-}
+void RegisterScenes() { velmora::GameScenes::RegisterAll(); }
 
 // Renders the scene offscreen through SDL's software renderer (no window needed) and writes the
 // last frame as PNG.
@@ -165,15 +197,25 @@ int RunScreenshot(const Options& options) {
     return result;
 }
 
-int RunHeadless(long frames, const std::string& scene) {
+int RunHeadless(const Options& options) {
+    const long frames = options.frames;
+    const std::string& scene = options.scene;
     engine::HeadlessHost host;
-    if (!host.LoadScene(scene)) return 1;
+    if (options.startupReport) StartupReport::Install(host.App());
+    // Held from the first frame; the loading scene counts a key still held when it asks.
+    if (options.pressAnyButton) engine::ScriptedInput::PressKey(SDL_SCANCODE_RETURN);
+    if (!host.LoadScene(scene)) {
+        std::fprintf(stderr, "velmora: no scene named \"%s\"\n", scene.c_str());
+        return 1;
+    }
     host.Step(static_cast<int>(frames > 0 ? frames : kDefaultHeadlessFrames));
     host.Quit();
     return 0;
 }
 
-int RunWindowed(long frames, const std::string& scene) {
+int RunWindowed(const Options& options) {
+    const long frames = options.frames;
+    const std::string& scene = options.scene;
     auto backend = std::make_unique<engine::SdlWindowBackend>("Velmora", kWindowWidth, kWindowHeight);
     engine::SdlWindowBackend* window = backend.get();
     engine::Application app(std::move(backend));
@@ -203,7 +245,12 @@ int RunWindowed(long frames, const std::string& scene) {
     // A stall (a dragged window, a debugger) must not make the world jump ahead.
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
     app.SetTargetFrameRate(kTargetFrameRate);
-    if (!engine::SceneManager::LoadScene(scene)) return 1;
+    if (options.startupReport) StartupReport::Install(app);
+    if (options.pressAnyButton) engine::ScriptedInput::PressKey(SDL_SCANCODE_RETURN);
+    if (!engine::SceneManager::LoadScene(scene)) {
+        std::fprintf(stderr, "velmora: no scene named \"%s\"\n", scene.c_str());
+        return 1;
+    }
     return app.Run(frames);
 }
 
@@ -227,8 +274,7 @@ int main(int argc, char** argv) {
     velmora::GameScenes::InstallServices();
     RegisterScenes();
     if (!options.screenshot.empty()) return RunScreenshot(options);
-    const int result =
-        options.headless ? RunHeadless(options.frames, options.scene) : RunWindowed(options.frames, options.scene);
+    const int result = options.headless ? RunHeadless(options) : RunWindowed(options);
     // A save asked for on the way out (quitting saves) is still being written on its worker.
     velmora::Profile::FinishSaving();
     return result;

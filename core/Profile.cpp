@@ -136,6 +136,13 @@ void Profile::FinishSetUp() { isSetup = true; }
 
 // ---- start-up load ----
 
+void Profile::GiveUpWaitingForCloud(const std::string& reason) {
+    if (isSetup) return;
+    engine::Log::Warning("Profile.GiveUpWaitingForCloud - " + reason + ", reading the save file");
+    LoadAndroid();
+    FinishSetUp();
+}
+
 void Profile::OnStartUpSlotOpened(bool opened) {
     if (isSetup) return;
     GameServiceWrapper* wrapper = GameServiceWrapper::Instance();

@@ -102,6 +102,10 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     bool IsSetup() const { return isSetup; }
+    // Start-up must not wait for ever on a cloud slot that never answers: when the profile is
+    // not set up yet, it stops waiting, logs why, reads the save file and counts as set up. A
+    // cloud answer arriving later is ignored and this run saves to the file.
+    void GiveUpWaitingForCloud(const std::string& reason);
 
     // Saves settings and all three slots; unless forced, only when CanSave. The main thread only
     // takes the model's stream; compressing it and replacing the file run on a worker thread,

@@ -5,7 +5,8 @@ namespace velmora {
 
 class GameScenes {
 public:
-    // The model's services the scenes stand on (generated maps and ships, the story's letters).
+    // The model's services the scenes stand on (the goods catalogue, generated maps and ships, the
+    // story's letters). Calling it again makes its catalogue the active one again.
     static void InstallServices();
     // The five scenes of the game and the showcase scenes for screenshots.
     static void RegisterAll();

@@ -30,6 +30,7 @@ namespace velmora {
 namespace {
 
 constexpr const char* kSceneName = "trade_post_exchange";
+constexpr const char* kPurchaseScene = "trade_purchase";
 
 // What the scene shows; it outlives the scene's objects.
 struct ShowcaseState {
@@ -37,6 +38,8 @@ struct ShowcaseState {
     GameSession session;
     std::unique_ptr<ShipData> ship;
     TradePostTileStruct post;
+    ResourceContainer sellerGoods{6};
+    ContainerControls::PriceLookup prices;
 };
 
 ShowcaseState& State() {
@@ -66,6 +69,16 @@ void Fill(ShowcaseState& state) {
     state.post.moneyleft = 640;
     state.session.resources.ChangeMoneyBy(1250);
     state.session.markedItems = {"res_tea"};
+    using Line = ResourceCostHint::ResourceCostRecord;
+    state.prices = {{"res_medicine", {Line(200, Line::resType::resource, "gold")}},
+                    {"res_gem", {Line(75, Line::resType::resource, "gold")}},
+                    {"res_brick", {Line(150, Line::resType::resource, "gold")}},
+                    {"res_lumber", {Line(60, Line::resType::resource, "gold")}}};
+    state.sellerGoods.Clear();
+    add(state.sellerGoods, "res_medicine", 3);
+    add(state.sellerGoods, "res_gem", 8);
+    add(state.sellerGoods, "res_brick", 5);
+    add(state.sellerGoods, "res_lumber", 10);
 }
 
 class ShowcaseStarter : public engine::Component {
@@ -92,6 +105,42 @@ protected:
     }
 };
 
+// The wise men's wares: two gems and a medicine in the basket, the basket's price below it.
+class PurchaseStarter : public engine::Component {
+public:
+    ContainerControls* controls = nullptr;
+    engine::GameObject* seller = nullptr;
+
+protected:
+    void Start() override {
+        ShowcaseState& state = State();
+        Fill(state);
+        if (!UiSession::Active()) UiSession::source = [] { return &State().session; };
+        controls->resourceAssets = ResourceLoader::activeLoader;
+        controls->OpenPurchaseExchange(state.ship.get(), {250.f, -150.f, 0.f}, &state.sellerGoods, state.prices, seller,
+                                       {636.f, -150.f, 0.f}, {850.f, -150.f, 0.f}, nullptr, nullptr);
+        controls->PressedXBuyContainerStoragePurchase(controls->islandUi, 1, 2);
+        controls->PressedXBuyContainerStoragePurchase(controls->islandUi, 0, 1);
+    }
+};
+
+void BuildPurchase() {
+    engine::Canvas* backdrop = MenuLayouts::BuildCanvas("Backdrop", 0);
+    engine::RectTransform* land = engine::RectTransform::Create("Island", backdrop->GetGameObject());
+    land->StretchToParent();
+    land->GetGameObject()->AddComponent<engine::RawImage>()->SetColor(engine::Color::FromBytes(0x7f, 0xb5, 0x5b));
+    engine::GameObject* seller = engine::GameObject::Create("WiseMen");
+    MenuLayouts::BuildMenuManager();
+    engine::Canvas* canvas = MenuLayouts::BuildCanvas();
+    MenuLayouts::BuildToastPanel(canvas);
+    ContainerWindowLayout::RegisterTemplates();
+    ContainerWindowLayout::BuildBackground(canvas->GetGameObject());
+    EffectDirector* director = EffectLayout::Build(canvas->GetGameObject());
+    auto* starter = canvas->GetGameObject()->AddComponent<PurchaseStarter>();
+    starter->controls = ExchangeScreenLayout::Build(canvas, director);
+    starter->seller = seller;
+}
+
 void Build() {
     engine::Canvas* backdrop = MenuLayouts::BuildCanvas("Backdrop", 0);
     engine::RectTransform* land = engine::RectTransform::Create("Island", backdrop->GetGameObject());
@@ -111,6 +160,9 @@ void Build() {
 
 }  // namespace
 
-void TradePostExchangeShowcase::Register() { engine::SceneManager::RegisterScene(kSceneName, Build); }
+void TradePostExchangeShowcase::Register() {
+    engine::SceneManager::RegisterScene(kSceneName, Build);
+    engine::SceneManager::RegisterScene(kPurchaseScene, BuildPurchase);
+}
 
 }  // namespace velmora

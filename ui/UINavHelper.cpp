@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/input/Input.h"
 
@@ -29,7 +30,9 @@ void UINavHelper::Update() {
     engine::Vector2 target = uiTarget;
     if (!isUiTarget) {
         if (engine::Camera* camera = engine::Camera::Main()) {
-            target = camera->WorldToScreenPoint({uiTarget.x, uiTarget.y, 0.0f});
+            // The camera counts pixels down from the top; the interface counts up from the bottom.
+            const engine::Vector2 screen = camera->WorldToScreenPoint({uiTarget.x, uiTarget.y, 0.0f});
+            target = {screen.x, engine::Canvas::ScreenSize().y - screen.y};
         }
     }
     ControllerEngine* controllers = ControllerEngine::existingInstance();

@@ -148,7 +148,7 @@ void Application::RunFrame() {
 }
 
 void Application::WaitForFrameCap(double frameStartSeconds) {
-    if (targetFrameRate_ <= 0) return;
+    if (!frameCapEnabled_ || targetFrameRate_ <= 0) return;
     const double budget = 1.0 / targetFrameRate_;
     const double elapsed = SystemClock().NowSeconds() - frameStartSeconds;
     if (elapsed < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - elapsed));

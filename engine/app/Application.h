@@ -40,6 +40,9 @@ public:
     // Frames per second to hold to by waiting after present; 0 runs as fast as it can.
     void SetTargetFrameRate(int framesPerSecond);
     int TargetFrameRate() const { return targetFrameRate_; }
+    // Off, the loop never waits for the target frame rate (a manual clock's frames have no real
+    // length to wait for); the target is still kept and reported.
+    void SetFrameCapEnabled(bool enabled) { frameCapEnabled_ = enabled; }
 
     void RunFrame();
     // Runs frames until a quit is requested, or until maxFrames frames when maxFrames > 0,
@@ -75,6 +78,7 @@ private:
     std::vector<StageCallback> shutdownCallbacks_;
     int nextId_ = 1;
     int targetFrameRate_ = 0;
+    bool frameCapEnabled_ = true;
     int64_t framesRun_ = 0;
     bool initialized_ = false;
     bool shutDown_ = false;

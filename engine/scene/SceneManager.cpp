@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <string>
+#include <vector>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -23,6 +25,7 @@ struct Listener {
 
 struct SceneState {
     std::map<std::string, SceneManager::Builder, std::less<>> scenes;
+    std::vector<std::string> buildList;
     std::string activeScene;
     std::deque<PendingLoad> pending;
     std::vector<Listener> unloadedListeners;
@@ -86,6 +89,7 @@ bool SceneManager::LoadScene(const std::string& name) {
     }
     // Never in the middle of a frame, a load, a build or a hook: the caller's objects must
     // survive until it returns.
+    DropPendingBackgroundLoads();
     if (s.inFrame || s.loading || World::Get().IsBusy()) {
         s.pending.push_back({name, nullptr});
         return true;
@@ -109,6 +113,41 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     }
     State().pending.push_back({name, operation});
     return operation;
+}
+
+// A plain load replaces the scene that asked for the background loads still waiting, so they are
+// dropped: a held one would otherwise block every load behind it for good.
+void SceneManager::DropPendingBackgroundLoads() {
+    SceneState& s = State();
+    std::vector<std::shared_ptr<AsyncOperation>> dropped;
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (it->operation) {
+            dropped.push_back(std::move(it->operation));
+            it = s.pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& operation : dropped) operation->Finish(true);
+}
+
+void SceneManager::SetBuildList(std::vector<std::string> names) { State().buildList = std::move(names); }
+
+std::string SceneManager::SceneNameByBuildIndex(int buildIndex) {
+    const std::vector<std::string>& list = State().buildList;
+    if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= list.size()) return {};
+    return list[static_cast<size_t>(buildIndex)];
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    const std::string name = SceneNameByBuildIndex(buildIndex);
+    if (name.empty()) {
+        Log::Error("SceneManager.LoadSceneAsync: no scene number " + std::to_string(buildIndex) + " in the build list");
+        auto operation = std::make_shared<AsyncOperation>("");
+        operation->Finish(true);
+        return operation;
+    }
+    return LoadSceneAsync(name);
 }
 
 void SceneManager::ProcessPendingLoads() {

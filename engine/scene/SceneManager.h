@@ -30,11 +30,19 @@ public:
 
     // Loads now when called between frames (tests, start-up); called during a frame, a scene
     // or prefab build, or a creation hook, the switch happens at the end of the (next) frame,
-    // after its destruction stage, so no hook is cut short.
+    // after its destruction stage, so no hook is cut short. Background loads still waiting are
+    // dropped (done and failed): they belong to the scene this load replaces.
     // false (and logged) for an unknown name.
     static bool LoadScene(const std::string& name);
     // Starts a background load; see AsyncOperation. An unknown name gives a failed operation.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    // The build list: scene numbers in the order given (the first scene shown is number 0).
+    // Replaces any earlier list; names need not be registered yet.
+    static void SetBuildList(std::vector<std::string> names);
+    // The scene of that number; empty when the list has none.
+    static std::string SceneNameByBuildIndex(int buildIndex);
+    // A background load by scene number; a number outside the list gives a failed operation.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     // Name of the scene last loaded; empty before the first load.
     static const std::string& ActiveSceneName();
 
@@ -66,6 +74,8 @@ public:
     static void ProcessPendingLoads();
 
 private:
+    // Takes the background loads still waiting off the queue and ends them (done and failed).
+    static void DropPendingBackgroundLoads();
     static bool Matches(const Component* c, bool includeInactive) {
         return c && !c->IsDestroyPending() && (includeInactive || c->GetGameObject()->IsActiveInHierarchy());
     }

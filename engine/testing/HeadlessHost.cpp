@@ -34,6 +34,8 @@ HeadlessHost::HeadlessHost(float frameTime) : clock_(std::make_shared<ManualCloc
     backend_ = backend.get();
     app_ = std::make_unique<Application>(std::move(backend));
     app_->Initialize();
+    // Frames last what the manual clock says, so a frame cap set by the game must not sleep.
+    app_->SetFrameCapEnabled(false);
     // Sound plays on the null device, which hears a frame's worth of audio at the end of each
     // frame: clips end and fades finish in step with the frames, and tests can read what played.
     AudioSystem::UseNullDevice();

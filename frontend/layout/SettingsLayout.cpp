@@ -20,6 +20,7 @@
 #include "frontend/GraphicSettingsMenu.h"
 #include "frontend/SettingsMenu.h"
 #include "frontend/layout/EndScreenLayout.h"
+#include "frontend/layout/FrontEndControls.h"
 #include "ui/GamepadMultiRowMenu.h"
 #include "ui/MultirowMenuButton.h"
 #include "ui/layout/MenuLayouts.h"
@@ -38,7 +39,6 @@ using engine::Vector2;
 constexpr const char* kFrame = "ui/frame_light_b8";
 constexpr const char* kWood = "ui/button_wood_b16";
 const Color kFill = Color::FromBytes(0xd8, 0x90, 0x2f);
-const Color kCheck = Color::FromBytes(0x3f, 0x9a, 0x4a);
 constexpr float kPanelWidth = 1300.0f;
 constexpr float kSubMenuHeight = 960.0f;
 constexpr float kMainHeight = 800.0f;
@@ -56,13 +56,6 @@ engine::Image* Sliced(RectTransform* rect, const char* sprite) {
     return image;
 }
 
-engine::Selectable::ColorBlock HighlightColors() {
-    engine::Selectable::ColorBlock colors;
-    colors.selected = Color{1.0f, 0.84f, 0.6f, 1.0f};
-    colors.highlighted = Color{1.0f, 0.9f, 0.75f, 1.0f};
-    return colors;
-}
-
 Label* RowText(const std::string& name, GameObject* panel, float x, float y, Vector2 size = kLabelSize) {
     return MenuLayouts::MakeText(name, panel, {x, y}, size, "", kFont, MenuLayouts::InkColor(), UiAlignment::MiddleLeft);
 }
@@ -74,7 +67,7 @@ engine::Slider* MakeSlider(const std::string& name, GameObject* panel, Vector2 p
     engine::Image* frame = Sliced(track, kFrame);
     auto* slider = track->GetGameObject()->AddComponent<engine::Slider>();
     slider->SetTargetGraphic(frame);
-    slider->SetColors(HighlightColors());
+    slider->SetColors(FrontEndControls::HighlightColors());
     RectTransform* fill = RectTransform::Create("Fill", track->GetGameObject());
     fill->SetAnchors({0.0f, 0.0f}, {0.0f, 1.0f});
     fill->SetSizeDelta({0.0f, -12.0f});
@@ -92,47 +85,6 @@ engine::Slider* MakeSlider(const std::string& name, GameObject* panel, Vector2 p
     slider->SetMaxValue(max);
     track->GetGameObject()->AddComponent<MultirowMenuButton>();
     return slider;
-}
-
-engine::Toggle* MakeToggle(const std::string& name, GameObject* panel, Vector2 position) {
-    RectTransform* box = MenuLayouts::MakeCentered(name, panel, position, {60.0f, 60.0f});
-    engine::Image* frame = Sliced(box, kFrame);
-    RectTransform* mark = MenuLayouts::MakeCentered("Check", box->GetGameObject(), {0.0f, 0.0f}, {34.0f, 34.0f});
-    auto* markImage = mark->GetGameObject()->AddComponent<engine::Image>();
-    markImage->SetColor(kCheck);
-    markImage->SetRaycastTarget(false);
-    auto* toggle = box->GetGameObject()->AddComponent<engine::Toggle>();
-    toggle->SetTargetGraphic(frame);
-    toggle->SetColors(HighlightColors());
-    toggle->SetCheckGraphic(markImage);
-    box->GetGameObject()->AddComponent<MultirowMenuButton>();
-    return toggle;
-}
-
-// Binds a control's event to a member of the window that owns it, through a weak handle.
-template <class Window>
-void OnClick(engine::Button* button, engine::Handle<Window> window, void (Window::*action)()) {
-    button->OnClick().AddListener([window, action] {
-        if (Window* w = window.Get()) (w->*action)();
-    });
-}
-template <class Window>
-void OnChange(engine::Slider* slider, engine::Handle<Window> window, void (Window::*action)()) {
-    slider->OnValueChanged().AddListener([window, action](float) {
-        if (Window* w = window.Get()) (w->*action)();
-    });
-}
-template <class Window>
-void OnChange(engine::Toggle* toggle, engine::Handle<Window> window, void (Window::*action)()) {
-    toggle->OnValueChanged().AddListener([window, action](bool) {
-        if (Window* w = window.Get()) (w->*action)();
-    });
-}
-template <class Window>
-void OnCancel(GamepadMultiRowMenu* grid, engine::Handle<Window> window, void (Window::*action)()) {
-    grid->onCancelButton = [window, action] {
-        if (Window* w = window.Get()) (w->*action)();
-    };
 }
 
 GamepadMultiRowMenu* MakeWindow(engine::Canvas* canvas, const char* name, const char* titleKey, float height,
@@ -181,9 +133,9 @@ GameSettingsMenu* BuildGameSettings(engine::Canvas* canvas) {
     float y = 290.0f;
     for (const ToggleRow& entry : toggles) {
         game->*entry.text = RowText(std::string(entry.name) + "Text", panel, kLabelX, y);
-        engine::Toggle* toggle = MakeToggle(std::string(entry.name) + "Toggle", panel, {kControlX, y});
+        engine::Toggle* toggle = FrontEndControls::MakeToggle(std::string(entry.name) + "Toggle", panel, {kControlX, y});
         game->*entry.toggle = toggle;
-        OnChange(toggle, self, entry.change);
+        FrontEndControls::OnChange(toggle, self, entry.change);
         grid->Add(toggle, row++);
         y -= 100.0f;
     }
@@ -205,12 +157,12 @@ GameSettingsMenu* BuildGameSettings(engine::Canvas* canvas) {
             MakeSlider(std::string(entry.name) + "Slider", panel, {kControlX, y}, 380.0f,
                        SettingsLayout::MIN_SENSITIVITY, SettingsLayout::MAX_SENSITIVITY, true);
         game->*entry.slider = slider;
-        OnChange(slider, self, entry.change);
+        FrontEndControls::OnChange(slider, self, entry.change);
         grid->Add(slider, row++);
         y -= 100.0f;
     }
-    OnClick(BackButton(grid, row, kSubMenuHeight), self, &GameSettingsMenu::Close);
-    OnCancel(grid, self, &GameSettingsMenu::Close);
+    FrontEndControls::OnClick(BackButton(grid, row, kSubMenuHeight), self, &GameSettingsMenu::Close);
+    FrontEndControls::OnCancel(grid, self, &GameSettingsMenu::Close);
     overlay->SetActive(false);
     return game;
 }
@@ -229,41 +181,41 @@ GraphicSettingsMenu* BuildGraphicSettings(engine::Canvas* canvas) {
     graphics->selectedFramerateCapText = RowText("FramerateCapText", panel, kLabelX, 290.0f);
     engine::Slider* cap = MakeSlider("FramerateCapSlider", panel, {kControlX, 290.0f}, 380.0f, 0.0f, 5.0f, true);
     graphics->framerateCapSlider = cap;
-    OnChange(cap, self, &GraphicSettingsMenu::ChangeFramerateCap);
+    FrontEndControls::OnChange(cap, self, &GraphicSettingsMenu::ChangeFramerateCap);
     grid->Add(cap, 0);
 
     RowText("DisplayText", panel, -420.0f, 190.0f, kCaption)->SetText(T("settings_display"));
     graphics->selectedDisplayText = RowText("DisplayValue", panel, kValueX, 190.0f, kValue);
     engine::Slider* display = MakeSlider("DisplaySlider", panel, {kControlX, 190.0f}, 380.0f, 0.0f, 0.0f, true);
     graphics->displaySlider = display;
-    OnChange(display, self, &GraphicSettingsMenu::ChangeDisplay);
+    FrontEndControls::OnChange(display, self, &GraphicSettingsMenu::ChangeDisplay);
     grid->Add(display, 1);
 
     RowText("ResolutionText", panel, -420.0f, 90.0f, kCaption)->SetText(T("settings_resolution"));
     graphics->selectedResolutionText = RowText("ResolutionValue", panel, kValueX, 90.0f, kValue);
     engine::Slider* resolution = MakeSlider("ResolutionSlider", panel, {kControlX, 90.0f}, 380.0f, 0.0f, 0.0f, true);
     graphics->resolutionSlider = resolution;
-    OnChange(resolution, self, &GraphicSettingsMenu::ChangeResolution);
+    FrontEndControls::OnChange(resolution, self, &GraphicSettingsMenu::ChangeResolution);
     grid->Add(resolution, 2);
 
     engine::Button* apply =
         MenuLayouts::MakeButton("Apply", panel, {-250.0f, -20.0f}, {460.0f, 86.0f}, T("settings_apply_resolution"));
     graphics->resolutionButton = apply;
-    OnClick(apply, self, &GraphicSettingsMenu::ApplyResolution);
+    FrontEndControls::OnClick(apply, self, &GraphicSettingsMenu::ApplyResolution);
     grid->Add(apply, 3);
     engine::Button* fullScreen = MenuLayouts::MakeButton("FullScreen", panel, {250.0f, -20.0f}, {460.0f, 86.0f}, "");
     graphics->fullScreenText = fullScreen->GetGameObject()->GetComponentInChildren<Label>(true);
-    OnClick(fullScreen, self, &GraphicSettingsMenu::ToggleFullscreen);
+    FrontEndControls::OnClick(fullScreen, self, &GraphicSettingsMenu::ToggleFullscreen);
     grid->Add(fullScreen, 3);
 
     graphics->customCursorText = RowText("CursorText", panel, kLabelX, -130.0f);
     engine::Slider* cursor = MakeSlider("CursorSlider", panel, {kControlX, -130.0f}, 160.0f, 0.0f, 1.0f, true);
     graphics->disableCustomCursorSlider = cursor;
-    OnChange(cursor, self, &GraphicSettingsMenu::ChangeCustomCursor);
+    FrontEndControls::OnChange(cursor, self, &GraphicSettingsMenu::ChangeCustomCursor);
     grid->Add(cursor, 4);
 
-    OnClick(BackButton(grid, 5, kSubMenuHeight), self, &GraphicSettingsMenu::Close);
-    OnCancel(grid, self, &GraphicSettingsMenu::Close);
+    FrontEndControls::OnClick(BackButton(grid, 5, kSubMenuHeight), self, &GraphicSettingsMenu::Close);
+    FrontEndControls::OnCancel(grid, self, &GraphicSettingsMenu::Close);
     overlay->SetActive(false);
     return graphics;
 }
@@ -281,12 +233,12 @@ SettingsMenu* BuildMainSettings(engine::Canvas* canvas) {
     settings->soundText = RowText("SoundText", panel, kLabelX, 200.0f);
     engine::Slider* sound = MakeSlider("SoundSlider", panel, {kControlX, 200.0f}, 380.0f, 0.0f, 1.0f, false);
     settings->soundSlider = sound;
-    OnChange(sound, self, &SettingsMenu::ChangeSoundVolume);
+    FrontEndControls::OnChange(sound, self, &SettingsMenu::ChangeSoundVolume);
     grid->Add(sound, 0);
     settings->musicText = RowText("MusicText", panel, kLabelX, 100.0f);
     engine::Slider* music = MakeSlider("MusicSlider", panel, {kControlX, 100.0f}, 380.0f, 0.0f, 1.0f, false);
     settings->musicSlider = music;
-    OnChange(music, self, &SettingsMenu::ChangeMusicVolume);
+    FrontEndControls::OnChange(music, self, &SettingsMenu::ChangeMusicVolume);
     grid->Add(music, 1);
 
     struct Entry {
@@ -304,11 +256,11 @@ SettingsMenu* BuildMainSettings(engine::Canvas* canvas) {
     };
     for (const Entry& entry : entries) {
         engine::Button* button = MenuLayouts::MakeButton(entry.name, panel, entry.position, {500.0f, 90.0f}, T(entry.key));
-        OnClick(button, self, entry.action);
+        FrontEndControls::OnClick(button, self, entry.action);
         grid->Add(button, entry.row);
     }
-    OnClick(BackButton(grid, 4, kMainHeight), self, &SettingsMenu::Close);
-    OnCancel(grid, self, &SettingsMenu::Close);
+    FrontEndControls::OnClick(BackButton(grid, 4, kMainHeight), self, &SettingsMenu::Close);
+    FrontEndControls::OnCancel(grid, self, &SettingsMenu::Close);
     overlay->SetActive(false);
     return settings;
 }
@@ -326,15 +278,8 @@ SettingsMenu* SettingsLayout::BuildSettingsMenu(engine::Canvas* canvas, CreditsM
     settings->credits = credits;
 
     // Below the yes/no dialog (and what the scene shows above it), in the order built.
-    engine::Transform* dialog = canvas->GetTransform()->Find("ModalMenu");
-    if (dialog) {
-        std::vector<engine::Component*> windows = {settings, game, graphics};
-        if (credits->GetTransform()->Parent() == canvas->GetTransform()) windows.push_back(credits);
-        for (engine::Component* window : windows) {
-            const int below = dialog->GetSiblingIndex();
-            if (window->GetTransform()->GetSiblingIndex() > below) window->GetTransform()->SetSiblingIndex(below);
-        }
-    }
+    FrontEndControls::BelowDialog(canvas, {settings->GetGameObject(), game->GetGameObject(), graphics->GetGameObject(),
+                                           credits->GetGameObject()});
     return settings;
 }
 

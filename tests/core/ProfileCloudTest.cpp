@@ -196,3 +196,25 @@ TEST_F(ProfileCloudTest, AnswersForAProfileThatIsGoneAreIgnored) {
     service.AnswerOpen(true);
     EXPECT_EQ(service.reads, 0);
 }
+
+TEST_F(ProfileCloudTest, GivingUpOnASilentCloudReadsTheSaveFileAndIgnoresALateAnswer) {
+    WriteSaveFile(FileWithGold(777));
+    Profile profile;
+    ASSERT_FALSE(profile.IsSetup());
+
+    engine::LogCapture log;
+    profile.GiveUpWaitingForCloud("no answer from the cloud save");
+    EXPECT_TRUE(profile.IsSetup());
+    EXPECT_EQ(profile.sessions[0]->resources.GetValue(ResourceHolder::GOLD), 777);
+    EXPECT_TRUE(log.Contains("no answer from the cloud save"));
+
+    // The slot opens after all and hands over other bytes: the file's slots stay.
+    service.AnswerOpen(true);
+    service.AnswerRead(OldSaveFile{17}.File());
+    EXPECT_EQ(profile.sessions[0]->resources.GetValue(ResourceHolder::GOLD), 777);
+    // And this run keeps saving to the file, not over a cloud copy it never read.
+    profile.Save(true);
+    profile.WaitForSave();  // the file is written on the save's worker
+    EXPECT_EQ(GoldOfFirstSlot(SaveFileBytes()), 777);
+    EXPECT_TRUE(service.commits.empty());
+}

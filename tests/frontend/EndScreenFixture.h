@@ -1,8 +1,8 @@
 #pragma once
 // A game scene carrying the menu stack, the interface panels, the end screens and the credits on
 // a headless host at 1/8 s frames, with a started game whose goal is to gather gold. Saves are
-// recorded with what the slot looked like at that moment, and a stand-in main menu scene marks
-// that the return got there.
+// recorded with what the slot looked like at that moment; the return leads to the game's real
+// main menu.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 
 #include "core/GameSession.h"
 #include "core/ISaveService.h"
+#include "core/Profile.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
@@ -20,6 +21,8 @@
 #include "frontend/DefeatMenu.h"
 #include "frontend/EndScreenReturn.h"
 #include "frontend/EndScreens.h"
+#include "frontend/GameScenes.h"
+#include "frontend/MainMenuScene.h"
 #include "frontend/VictoryMenu.h"
 #include "frontend/layout/EndScreenLayout.h"
 #include "ui/MenuManager.h"
@@ -58,7 +61,6 @@ public:
 class EndScreenTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.125f;
-    static constexpr const char* kMainMenuMarker = "MainMenuMarker";
 
     void SetUp() override {
         host = std::make_unique<engine::HeadlessHost>(kFrame);
@@ -71,9 +73,8 @@ protected:
             velmora::EndScreenLayout::BuildCampaignVictoryMenu(canvas);
             velmora::EndScreenLayout::BuildCreditsMenu(canvas);
         });
-        // A stand-in for the main menu, taken away again after the test.
-        engine::SceneManager::RegisterScene(velmora::EndScreenReturn::MAIN_MENU_SCENE,
-                                            [] { engine::GameObject::Create(kMainMenuMarker); });
+        velmora::GameScenes::InstallServices();
+        velmora::GameScenes::RegisterAll();
 
         game = std::make_unique<velmora::GameSession>();
         game->gameStarted = true;
@@ -97,17 +98,20 @@ protected:
         ASSERT_TRUE(screens && defeat && victory && ending && credits);
     }
     void TearDown() override {
-        engine::SceneManager::UnregisterScene(velmora::EndScreenReturn::MAIN_MENU_SCENE);
         velmora::ISaveService::SetActive(previousSaves);
         velmora::ActiveSession::Set(nullptr);
         engine::Time::SetTimeScale(1.0f);
         velmora::UiSounds::Clear();
         host.reset();
+        // The main menu made the game's profile; the next test starts without one, nor a main menu.
+        velmora::Profile::DestroyInstance();
+        engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
+        velmora::ISaveService::SetActive(previousSaves);
     }
 
     // Frames until at least this much real time has passed.
     void Seconds(float seconds) { host->Step(static_cast<int>(seconds / kFrame + 0.5f)); }
-    bool InMainMenu() const { return engine::GameObject::Find(kMainMenuMarker) != nullptr; }
+    bool InMainMenu() const { return velmora::MainMenuScene::instance() != nullptr; }
     bool ReachesMainMenu() {
         return host->StepUntil([this] { return InMainMenu(); }, 40);
     }

@@ -20,8 +20,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/CreditsMenu.h"
+#include "frontend/GameScenes.h"
 #include "frontend/GameSettingsMenu.h"
 #include "frontend/GraphicSettingsMenu.h"
+#include "frontend/MainMenuScene.h"
 #include "frontend/SettingsMenu.h"
 #include "frontend/layout/SettingsLayout.h"
 #include "tests/core/ProfileFixtures.h"
@@ -46,8 +48,6 @@ using velmora::GraphicSettingsMenu;
 using velmora::PlayerInputAxes;
 using velmora::Profile;
 using velmora::SettingsMenu;
-
-constexpr const char* kMainMenuMarker = "MainMenuMarker";
 
 // A screen whose sizes the test chooses, remembering what the menu asked of it.
 class FakeScreen : public GraphicSettingsMenu::ScreenControl {
@@ -90,8 +90,8 @@ protected:
             engine::Canvas* canvas = velmora::MenuLayouts::BuildSceneInterface();
             velmora::SettingsLayout::BuildSettingsMenu(canvas);
         });
-        engine::SceneManager::RegisterScene(SettingsMenu::MAIN_MENU_SCENE,
-                                            [] { engine::GameObject::Create(kMainMenuMarker); });
+        // The reset returns to the game's real main menu.
+        velmora::GameScenes::RegisterAll();
         ASSERT_TRUE(host->LoadScene("settings_under_test"));
         host->Step(1);
         manager = velmora::MenuManager::currentManager();
@@ -106,6 +106,9 @@ protected:
         engine::Time::SetTimeScale(1.0f);
         velmora::UiSounds::Clear();
         host.reset();
+        // The main menu made the game's profile; the next test starts without one, nor a main menu.
+        Profile::DestroyInstance();
+        engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
     }
 
     // Slides the settings in as the pause menu does and waits until it takes input.
@@ -137,7 +140,7 @@ protected:
     velmora::Settings& Current() { return profile->settings; }
     static std::string Text(const engine::Handle<engine::Label>& label) { return label ? label->Text() : "(none)"; }
     velmora::ModalMenu* Dialog() const { return velmora::ModalMenu::currentMenu(); }
-    bool InMainMenu() const { return engine::GameObject::Find(kMainMenuMarker) != nullptr; }
+    bool InMainMenu() const { return velmora::MainMenuScene::instance() != nullptr; }
 
     std::unique_ptr<engine::HeadlessHost> host;
     std::unique_ptr<Profile> profile;

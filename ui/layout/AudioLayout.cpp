@@ -18,7 +18,8 @@ const char* const kIslandSongs[kRegions] = {"island_central", "island_red", "isl
 
 engine::AudioClipPtr Effect(const char* recipe) { return engine::SfxLibrary::Shared().Get(recipe); }
 
-engine::AudioClipPtr Song(const std::string& song) {
+engine::AudioClipPtr Song(const std::string& song, bool wait = true) {
+    if (!wait) return AudioLayout::ReadySong(song);
     return engine::FluidRenderer::Shared().LoadSong(AudioLayout::SongPath(song));
 }
 
@@ -111,7 +112,13 @@ const std::vector<AudioLayout::NamedClips>& AudioLayout::EffectClipLists() {
     return lists;
 }
 
-void AudioLayout::FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t biome) {
+engine::AudioClipPtr AudioLayout::ReadySong(const std::string& song) {
+    engine::FluidRenderer& renderer = engine::FluidRenderer::Shared();
+    const std::string path = SongPath(song);
+    return renderer.IsSongReady(path) ? renderer.LoadSong(path) : nullptr;
+}
+
+void AudioLayout::FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t biome, bool waitForSongs) {
     for (const NamedClip& named : EffectClips()) holder.*named.field = Effect(named.recipe);
     for (const NamedClips& named : EffectClipLists()) {
         MusicHolder::Clips& list = holder.*named.field;
@@ -121,15 +128,15 @@ void AudioLayout::FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t
     // Only the scene's own songs are loaded: each takes a moment to render unless preloaded.
     switch (scene) {
         case MusicScene::MainMenu:
-            holder.mainmenuSoundtrack = Song(SONG_MAIN_MENU);
+            holder.mainmenuSoundtrack = Song(SONG_MAIN_MENU, waitForSongs);
             holder.soundtracks = {holder.mainmenuSoundtrack};
             break;
         case MusicScene::Sea:
-            holder.mapSoundtracks = {Song(SONG_SEA)};
+            holder.mapSoundtracks = {Song(SONG_SEA, waitForSongs)};
             holder.soundtracks = holder.mapSoundtracks;
             break;
         case MusicScene::Island: {
-            auto island = Song(IslandSong(biome));
+            auto island = Song(IslandSong(biome), waitForSongs);
             holder.soundtracks = {island};
             holder.purchasableIslandSoundtracks = {island};
             // The market and the giants keep their region's tune.
@@ -138,7 +145,7 @@ void AudioLayout::FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t
             break;
         }
         case MusicScene::Encounter:
-            holder.giantSoundtrack = Song(SONG_ENCOUNTER);
+            holder.giantSoundtrack = Song(SONG_ENCOUNTER, waitForSongs);
             holder.soundtracks = {holder.giantSoundtrack};
             break;
     }
@@ -194,9 +201,10 @@ void AudioLayout::FillAmbientLoops(DictionaryHolder& dictionary) {
     }
 }
 
-MusicHolder* AudioLayout::BuildMusicHolder(engine::GameObject::ParentRef parent, MusicScene scene, int32_t biome) {
+MusicHolder* AudioLayout::BuildMusicHolder(engine::GameObject::ParentRef parent, MusicScene scene, int32_t biome,
+                                           bool waitForSongs) {
     auto* holder = engine::GameObject::Create("MusicHolder", parent)->AddComponent<MusicHolder>();
-    FillMusicHolder(*holder, scene, biome);
+    FillMusicHolder(*holder, scene, biome, waitForSongs);
     return holder;
 }
 

@@ -50,13 +50,19 @@ public:
     static const std::vector<NamedClip>& EffectClips();
     static const std::vector<NamedClips>& EffectClipLists();
 
-    // Every effect, and the music of the scene (the island's of its region).
-    static void FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t biome = 0);
+    // A song's clip once it has been rendered (by the start-up preload), else nullptr at once.
+    static engine::AudioClipPtr ReadySong(const std::string& song);
+
+    // Every effect, and the music of the scene (the island's of its region). Without
+    // waitForSongs a song not rendered yet is left empty rather than rendered now, so a scene
+    // that must come up quickly can start its music once the song is ready.
+    static void FillMusicHolder(MusicHolder& holder, MusicScene scene, int32_t biome = 0, bool waitForSongs = true);
     static void FillAmbientLoops(DictionaryHolder& dictionary);
     // The ambient loop recipes of an island type; empty for types that have none.
     static std::vector<const char*> AmbientLoopRecipes(IslandMapStruct::IslandType type);
 
-    static MusicHolder* BuildMusicHolder(engine::GameObject::ParentRef parent, MusicScene scene, int32_t biome = 0);
+    static MusicHolder* BuildMusicHolder(engine::GameObject::ParentRef parent, MusicScene scene, int32_t biome = 0,
+                                         bool waitForSongs = true);
     // The ambient player with its loop table on one object.
     static AmbientPlayer* BuildAmbientPlayer(engine::GameObject::ParentRef parent);
 };

@@ -253,6 +253,52 @@ TEST_F(SceneLifecycle, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_NE(GameObject::Find("To"), nullptr);
 }
 
+TEST_F(SceneLifecycle, APlainLoadDropsTheHeldBackgroundLoadOfTheSceneItReplaces) {
+    SceneManager::RegisterScene("held_from", [] { GameObject::Create("From"); });
+    SceneManager::RegisterScene("held_target", [] { GameObject::Create("Target"); });
+    SceneManager::RegisterScene("held_again", [] { GameObject::Create("Again"); });
+    SceneManager::LoadScene("held_from");
+    auto held = SceneManager::LoadSceneAsync("held_target");
+    held->SetAllowSceneActivation(false);
+    Frames(2);
+    ASSERT_FALSE(held->IsDone());
+    // Asked for during a frame (a button's action), the plain load happens at its end.
+    GameObject::Create("Asker")->AddComponent<Probe>()->onUpdate = [](Probe&) { SceneManager::LoadScene("held_again"); };
+    Frame();
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "held_again");
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_TRUE(held->Failed());
+    // The new scene's own background load is not blocked by the dropped one.
+    auto next = SceneManager::LoadSceneAsync("held_target");
+    Frame();
+    EXPECT_TRUE(next->IsDone());
+    EXPECT_FALSE(next->Failed());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "held_target");
+}
+
+TEST_F(SceneLifecycle, BuildListNumbersScenesForLoadsByNumber) {
+    SceneManager::RegisterScene("numbered_zero", [] { GameObject::Create("Zero"); });
+    SceneManager::RegisterScene("numbered_one", [] { GameObject::Create("One"); });
+    SceneManager::SetBuildList({"numbered_zero", "numbered_one"});
+    EXPECT_EQ(SceneManager::SceneNameByBuildIndex(1), "numbered_one");
+    EXPECT_EQ(SceneManager::SceneNameByBuildIndex(2), "");
+    EXPECT_EQ(SceneManager::SceneNameByBuildIndex(-1), "");
+    SceneManager::LoadScene("numbered_zero");
+    auto op = SceneManager::LoadSceneAsync(1);
+    Frame();
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FALSE(op->Failed());
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "numbered_one");
+    EXPECT_NE(GameObject::Find("One"), nullptr);
+
+    engine::LogCapture log;
+    auto missing = SceneManager::LoadSceneAsync(7);
+    EXPECT_TRUE(missing->IsDone());
+    EXPECT_TRUE(missing->Failed());
+    EXPECT_TRUE(log.Contains("no scene number 7"));
+    SceneManager::SetBuildList({});
+}
+
 TEST_F(SceneLifecycle, AsyncLoadAllowedFromTheStartSwitchesAtTheFirstFrameEndAndQueuedLoadsFollowInOrder) {
     SceneManager::RegisterScene("queue_a", [] { GameObject::Create("A"); });
     SceneManager::RegisterScene("queue_b", [] { GameObject::Create("B"); });
