@@ -118,8 +118,6 @@ void MapWindow::Awake() {
     if (ShipData* ship = PlayerShip(); ship && !ship->hasFuel()) TowToPortOffer();
 }
 
-void MapWindow::Start() {}
-
 std::string MapWindow::GetId() { return GetGameObject()->Name(); }
 
 void MapWindow::MenuEnable(bool) { GetGameObject()->SetActive(true); }
