@@ -43,6 +43,7 @@
 #include "seamap/Revealer.h"
 #include "seamap/parts/TowRules.h"
 #include "seamap/display/UIMapTile.h"
+#include "seamap/events/EventFactory.h"
 #include "ui/AmbientPlayer.h"
 #include "ui/Fader.h"
 #include "ui/LoadingIndicator.h"
@@ -486,8 +487,7 @@ void MapWindow::Update() {
 }
 
 void MapWindow::EvaluateSeaEvents() {
-    // Storms, wind and floating crates decide here whether to appear; they come with the sea
-    // events work.
+    if (eventFactory) eventFactory->EvaluateSpawnNecessity(*this, RectOf(shipImage));
 }
 
 void MapWindow::MovementControls() {
