@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/GameSession.h"
-#include "core/Profile.h"
 #include "core/Settings.h"
 #include "core/VelmoraPoolManager.h"
 #include "engine/input/Input.h"
@@ -14,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "island/IslandSettings.h"
 #include "ui/PlayerInputAxes.h"
 #include "world/ActiveSession.h"
 #include "world/GameMap.h"
@@ -69,10 +69,7 @@ bool ConfirmReleased() {
 bool CancelPressed() { return engine::Input::GetButtonDown(PlayerInputAxes::GetCancelButtonName()); }
 bool DragCancelPressed() { return CancelPressed() || engine::Input::GetMouseButtonDown(engine::MouseButton::Right); }
 
-float ScrollSensitivity() {
-    if (Profile* profile = Profile::getInstance()) return static_cast<float>(profile->settings.islandScrollSensitivity);
-    return static_cast<float>(Settings{}.islandScrollSensitivity);
-}
+float ScrollSensitivity() { return static_cast<float>(IslandSettings::Current().islandScrollSensitivity); }
 
 engine::SpriteRenderer* PictureOf(engine::GameObject* object) {
     return object ? object->GetComponentInChildren<engine::SpriteRenderer>(true) : nullptr;
