@@ -81,3 +81,32 @@ static void BM_UiRaycast(benchmark::State& state) {
     engine::SceneManager::UnloadAll();
 }
 BENCHMARK(BM_UiRaycast)->Unit(benchmark::kMicrosecond);
+
+// A canvas of 2,000 images (a big inventory or a map of icons) in rows of panels, drawn on the
+// null device: what the UI costs a frame before any pixel is written.
+static void BM_UiCanvasOfImages(benchmark::State& state) {
+    using namespace engine;
+    SceneManager::UnloadAll();
+    Canvas* canvas = Canvas::CreateRoot("Canvas");
+    for (int row = 0; row < 40; ++row) {
+        RectTransform* panel = RectTransform::Create("Row" + std::to_string(row), canvas->GetGameObject());
+        panel->SetSizeDelta({1900, 24});
+        panel->SetAnchoredPosition({0, 520.0f - 26.0f * static_cast<float>(row)});
+        for (int i = 0; i < 50; ++i) {
+            RectTransform* icon = RectTransform::Create("Icon", panel->GetGameObject());
+            icon->SetSizeDelta({22, 22});
+            icon->SetAnchoredPosition({-940.0f + 38.0f * static_cast<float>(i), 0});
+            icon->GetGameObject()->AddComponent<Image>();
+        }
+    }
+    NullRenderDevice device({1920, 1080});
+    device.SetRecording(false);
+    for (auto _ : state) {
+        device.BeginFrame(Color::Black());
+        UiSystem::Render(device);
+        device.EndFrame();
+    }
+    state.counters["quads"] = device.Stats().quads;
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_UiCanvasOfImages)->Unit(benchmark::kMicrosecond);

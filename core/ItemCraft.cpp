@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ContainerSketch.h"
 #include "core/ResourceLoader.h"
 
 namespace velmora {
@@ -13,9 +14,9 @@ int32_t StackSize(const ResourceLoader* catalogue, const std::string& key) {
     return catalogue ? catalogue->GetStackSize(key) : ResourceLoader::UNKNOWN_STACK_SIZE;
 }
 
-// Works on a scratch copy, so planning never touches (or raises events on) the real container.
+// Works on a sketch of the container, so planning never touches (or raises events on) the real one.
 ItemCraft::CraftResultRecord Plan(const ItemCraft::Recipe& recipe, int32_t amount, int32_t limit,
-                                  ResourceContainer& scratch, const ResourceLoader* catalogue,
+                                  ContainerSketch& scratch, const ResourceLoader* catalogue,
                                   int32_t extraAmount) {
     ItemCraft::CraftResultRecord record;
     if (recipe.results.empty()) {
@@ -84,7 +85,7 @@ ItemCraft::CraftResultRecord ItemCraft::DetermineCraftResult(const Recipe& recip
                                                              const ResourceContainer& container,
                                                              const ResourceLoader* catalogue,
                                                              int32_t extraAmount) {
-    ResourceContainer scratch(container);
+    ContainerSketch scratch(container);
     return Plan(recipe, amount, limit, scratch, catalogue, extraAmount);
 }
 

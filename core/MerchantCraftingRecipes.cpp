@@ -1,5 +1,9 @@
 #include "core/MerchantCraftingRecipes.h"
 
+#include <string_view>
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -24,8 +28,15 @@ const std::map<std::string, ItemCraft::Recipe> MerchantCraftingRecipes::CRAFTING
 };
 
 const ItemCraft::Recipe* MerchantCraftingRecipes::GetRecipe(const std::string& key) {
-    const auto it = CRAFTING_ITEMS.find(key);
-    return it == CRAFTING_ITEMS.end() ? nullptr : &it->second;
+    // Every workshop asks for its recipes every day; a dozen entries are found fastest in a row.
+    static const std::vector<std::pair<std::string_view, const ItemCraft::Recipe*>> table = [] {
+        std::vector<std::pair<std::string_view, const ItemCraft::Recipe*>> rows;
+        for (const auto& [good, recipe] : CRAFTING_ITEMS) rows.emplace_back(good, &recipe);
+        return rows;
+    }();
+    for (const auto& [good, recipe] : table)
+        if (ResourceContainer::SameKey(good, key)) return recipe;
+    return nullptr;
 }
 
 }  // namespace velmora

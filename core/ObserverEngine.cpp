@@ -69,10 +69,10 @@ void ObserverEngine::AddListener(const std::string& channel, ObserverListener* l
     channels_[it->second].listeners.push_back(listener);
 }
 
-void ObserverEngine::SendGameMessage(const std::string& channel, const ObserverMessage& message) {
+void ObserverEngine::SendGameMessage(std::string_view channel, const ObserverMessage& message) {
     auto it = channelIndex_.find(channel);
     if (it == channelIndex_.end()) {
-        engine::Log::Warning("Observer Channel Not Found: " + channel);
+        engine::Log::Warning("Observer Channel Not Found: " + std::string(channel));
         return;
     }
     Deliver(it->second, message);

@@ -87,7 +87,7 @@ public:
     // Creates the channel on first use and appends the listener; no duplicate check, so a
     // listener added twice hears every message twice.
     void AddListener(const std::string& channel, ObserverListener* listener);
-    void SendGameMessage(const std::string& channel, const ObserverMessage& message);
+    void SendGameMessage(std::string_view channel, const ObserverMessage& message);
     // Every listener of every channel: channels in creation order, listeners in registration order.
     void SendToAllChannels(const ObserverMessage& message);
 
@@ -113,7 +113,12 @@ private:
     void TriggerMobileSave();
 
     std::vector<Channel> channels_;
-    std::unordered_map<std::string, size_t> channelIndex_;
+    // Found by the sender's name without building a string: the world posts thousands a day.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> channelIndex_;
     int64_t lastMobileSaveFrame_ = -1;
 };
 

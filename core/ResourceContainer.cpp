@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -125,22 +127,12 @@ ResourceContainer::AddRecord ResourceContainer::Add(std::string_view key, int32_
     auto touched = [&record](size_t index) {
         if (record.firstIndex < 0) record.firstIndex = static_cast<int32_t>(index);
     };
-    auto fill = [&](StoredItem& stack, size_t index) {
-        const int64_t room = static_cast<int64_t>(stackLimit) - stack.amount;
-        if (left > room) {
-            stack.amount = stackLimit;
-            left -= room;
-        } else {
-            stack.amount = static_cast<int32_t>(stack.amount + left);
-            left = 0;
-        }
-        touched(index);
-    };
+    auto fill = [&](StoredItem& stack, size_t index) { FillStack(stack.amount, left, stackLimit, index, record); };
 
     // Top up stacks of the same key first.
     for (size_t i = 0; i < currentItems.size() && left > 0; ++i) {
         StoredItem* s = currentItems[i].get();
-        if (s && s->key == key && s->amount < stackLimit) fill(*s, i);
+        if (s && SameKey(s->key, key) && s->amount < stackLimit) fill(*s, i);
     }
     // Then fill empty entries of the list.
     for (size_t i = 0; i < currentItems.size() && left > 0; ++i) {
@@ -168,7 +160,7 @@ int32_t ResourceContainer::CanAddItemAmount(std::string_view key, int32_t amount
     int64_t rest = amount;
     for (const Slot& s : currentItems) {
         if (rest <= 0) break;
-        if (!s || s->key != key || s->amount >= stackLimit) continue;
+        if (!s || !SameKey(s->key, key) || s->amount >= stackLimit) continue;
         if (rest + s->amount > stackLimit) {
             rest -= static_cast<int64_t>(stackLimit) - s->amount;
         } else {
@@ -211,13 +203,13 @@ int32_t ResourceContainer::ItemAmount() const {
 
 bool ResourceContainer::hasItem(std::string_view key) const {
     return std::any_of(currentItems.begin(), currentItems.end(),
-                       [key](const Slot& s) { return HoldsGoods(s) && s->key == key; });
+                       [key](const Slot& s) { return HoldsGoods(s) && SameKey(s->key, key); });
 }
 
 int32_t ResourceContainer::CountAmount(std::string_view key) const {
     int64_t total = 0;
     for (const Slot& s : currentItems) {
-        if (HoldsGoods(s) && s->key == key) total += s->amount;
+        if (HoldsGoods(s) && SameKey(s->key, key)) total += s->amount;
     }
     return ClampToInt32(total);
 }
@@ -266,7 +258,7 @@ int32_t ResourceContainer::RemoveItem(std::string_view key, int32_t needed, bool
     if (strict && CountAmount(key) < needed) return 0;
     int64_t taken = 0;
     for (Slot& slot : currentItems) {
-        if (!HoldsGoods(slot) || slot->key != key) continue;
+        if (!HoldsGoods(slot) || !SameKey(slot->key, key)) continue;
         taken += slot->amount;
         if (taken >= needed) {
             slot->amount = static_cast<int32_t>(taken - needed);
@@ -320,16 +312,54 @@ void ResourceContainer::CopyItemsTo(ResourceContainer& target) const {
     for (const StoredItem& s : stacks) target.Add(s.key, s.amount, ResourceLoader::GetMaxStackSize(s.key));
 }
 
+namespace {
+
+// A number that differs for different goods keys almost always, so the merge's search for a later
+// stack of the same good compares integers and touches the strings only on a likely match.
+uint64_t KeyPrint(std::string_view key) {
+    const size_t n = key.size();
+    if (n < 8) {
+        uint64_t a = n;
+        for (char c : key) a = (a << 8) | static_cast<uint8_t>(c);
+        return a;
+    }
+    if (n > 16) return std::hash<std::string_view>{}(key);
+    uint64_t a, b;
+    std::memcpy(&a, key.data(), 8);
+    std::memcpy(&b, key.data() + n - 8, 8);
+    return (a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full) ^ n;
+}
+
+}  // namespace
+
 void ResourceContainer::AutoArrange() {
+    // Key prints of the slots as they are now. Merging only empties slots and never changes a
+    // key, so they hold for the whole walk, unless a listener of the change event edits the
+    // container while we merge: with listeners the walk compares the keys themselves.
+    constexpr size_t MAX_PRINTED = 64;
+    uint64_t prints[MAX_PRINTED];
+    const size_t count = currentItems.size();
+    const bool printed = count <= MAX_PRINTED && onContainerChanged.ListenerCount() == 0;
+    if (printed) {
+        for (size_t i = 0; i < count; ++i) prints[i] = currentItems[i] ? KeyPrint(currentItems[i]->key) : 0;
+    }
     for (size_t i = 0; i < currentItems.size(); ++i) {
         StoredItem* front = currentItems[i].get();
         if (!front || front->key.empty()) continue;
+        // Only a later stack of the same good can change this one; most slots have none, and
+        // then the catalogue need not be asked for the good's limit at all.
+        size_t first = i + 1;
+        while (first < currentItems.size() &&
+               !((!printed || prints[first] == prints[i]) && HoldsGoods(currentItems[first]) &&
+                 SameKey(currentItems[first]->key, front->key)))
+            ++first;
+        if (first >= currentItems.size()) continue;
         const int32_t limit = ResourceLoader::GetMaxStackSize(front->key);
         if (front->amount >= limit) continue;
         int64_t room = static_cast<int64_t>(limit) - front->amount;
-        for (size_t j = i + 1; j < currentItems.size() && room > 0; ++j) {
+        for (size_t j = first; j < currentItems.size() && room > 0; ++j) {
             const StoredItem* later = currentItems[j].get();
-            if (!later || later->key != front->key) continue;
+            if (!later || !SameKey(later->key, front->key)) continue;
             const auto taken = RemoveAt(static_cast<int32_t>(j), static_cast<int32_t>(std::min<int64_t>(room, limit)));
             if (!taken) continue;
             if (taken->amount >= room) {

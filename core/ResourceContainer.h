@@ -4,6 +4,7 @@
 // Stack limits are not stored here: every adding operation gets the limit from its caller,
 // usually the goods catalogue.
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,6 +116,34 @@ public:
 
     // Same amount of every key in both, whatever the slot layout.
     static bool AreEqual(const ResourceContainer& a, const ResourceContainer& b);
+
+    // Puts as much of `left` on a stack as its limit allows and marks the first slot that took
+    // goods; Add and the planning sketch fill stacks alike.
+    static void FillStack(int32_t& stackAmount, int64_t& left, int32_t stackLimit, size_t index, AddRecord& record) {
+        const int64_t room = static_cast<int64_t>(stackLimit) - stackAmount;
+        if (left > room) {
+            stackAmount = stackLimit;
+            left -= room;
+        } else {
+            stackAmount = static_cast<int32_t>(stackAmount + left);
+            left = 0;
+        }
+        if (record.firstIndex < 0) record.firstIndex = static_cast<int32_t>(index);
+    }
+
+    // Key equality for the slot walks, which compare keys all day: goods keys are short
+    // ("res_apple_juice"), so two word loads decide most of them without a library call.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        const size_t n = a.size();
+        if (n != b.size()) return false;
+        if (n < 8 || n > 16) return a == b;
+        uint64_t a0, b0, a1, b1;
+        std::memcpy(&a0, a.data(), 8);
+        std::memcpy(&b0, b.data(), 8);
+        std::memcpy(&a1, a.data() + n - 8, 8);
+        std::memcpy(&b1, b.data() + n - 8, 8);
+        return a0 == b0 && a1 == b1;
+    }
 
     void Save(engine::BinaryWriter& writer) const;
 

@@ -62,7 +62,7 @@ std::vector<ResourceLoader::Resource> ResourceLoader::ReadCatalogueText(std::str
 std::string ResourceLoader::DefaultCataloguePath() { return std::string(VELMORA_ASSET_DIR) + "/data/goods.xml"; }
 
 const ResourceLoader::Resource* ResourceLoader::GetResource(std::string_view key) const {
-    auto it = resourceDictionary.find(std::string(key));
+    auto it = resourceDictionary.find(key);
     return it == resourceDictionary.end() ? nullptr : &it->second;
 }
 

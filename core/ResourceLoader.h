@@ -53,8 +53,15 @@ public:
     // Every key in the order of the data, for tables that list all goods.
     std::vector<std::string> Keys() const;
 
+    // Looked up by any string form without building a std::string: stack limits are asked for
+    // with every good a container takes.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
     std::vector<Resource> defaultResources;
-    std::unordered_map<std::string, Resource> resourceDictionary;
+    std::unordered_map<std::string, Resource, KeyHash, std::equal_to<>> resourceDictionary;
     // Kept for the scene data's sake; nothing fills it.
     std::vector<std::string> possibleResources;
 

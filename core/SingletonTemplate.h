@@ -40,7 +40,11 @@ public:
         return current && !current->IsDestroyPending() ? current : nullptr;
     }
 
-    static bool IsQuitting() { return isQuitting || engine::Platform::QuitRequested(); }
+    // Quitting lasts until the application that quit is gone: a later application in the same
+    // process (a second headless run) gets its singletons back.
+    static bool IsQuitting() {
+        return quitLifetime == engine::Platform::Lifetime() || engine::Platform::QuitRequested();
+    }
 
     // The class name without namespaces ("ObserverEngine"): the name of a made object.
     static std::string ClassName() {
@@ -54,7 +58,7 @@ public:
     }
 
     // For tests that run several application lifetimes in one process.
-    static void ResetQuitting() { isQuitting = false; }
+    static void ResetQuitting() { quitLifetime = -1; }
 
 protected:
     SingletonTemplate() = default;
@@ -70,14 +74,14 @@ protected:
     void OnDestroy() override {
         if (currentInstance.Get() == static_cast<T*>(this)) currentInstance.Reset();
     }
-    void OnApplicationQuit() override { isQuitting = true; }
+    void OnApplicationQuit() override { quitLifetime = engine::Platform::Lifetime(); }
 
     // True for a second copy that is removing itself; its own set-up should stop there.
     bool IsDuplicate() const { return currentInstance.Get() != static_cast<const T*>(this) && IsDestroyPending(); }
 
 private:
     static inline engine::Handle<T> currentInstance;
-    static inline bool isQuitting = false;
+    static inline long quitLifetime = -1;
 };
 
 }  // namespace velmora

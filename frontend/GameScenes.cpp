@@ -27,6 +27,7 @@
 #include "island/WorkSitesShowcase.h"
 #include "seamap/FogShowcase.h"
 #include "seamap/SailingShowcase.h"
+#include "seamap/SeaEventsShowcase.h"
 #include "seamap/layout/NavigationSceneLayout.h"
 #include "trade/ContainerShowcase.h"
 #include "trade/ExchangeShowcase.h"
@@ -89,6 +90,7 @@ void GameScenes::RegisterAll() {
     ShipShopShowcase::Register();
     FogShowcase::Register();
     SailingShowcase::Register();
+    SeaEventsShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();

@@ -39,6 +39,7 @@
 #include "island/IslandChainRenderer.h"
 #include "island/IslandTutorial.h"
 #include "island/MansionDisplay.h"
+#include "island/MansionTileSelector.h"
 #include "island/MultipathConnector.h"
 #include "island/ResourceGatheringSceneControls.h"
 #include "island/AutochargerRefuel.h"
@@ -844,11 +845,17 @@ void LocalMapScene::OpenSkillWindow(bool) {
 
 void LocalMapScene::StartMansionPlanning() {
     engine::GameObject* first = islandRenderer ? islandRenderer->DrawnBuilding(0) : nullptr;
-    if (auto* display = first ? first->GetComponentInChildren<MansionDisplay>(true) : nullptr) display->Recalc();
+    MansionDisplay* display = first ? first->GetComponentInChildren<MansionDisplay>(true) : nullptr;
+    if (display) display->Recalc();
     if (engine::GameObject* captain = sceneCaptain.Get()) {
         if (auto* human = captain->GetComponent<Human>()) human->SetDrawOrder(CAPTAIN_PLANNING_ORDER);
     }
-    NotInThisScene("StartMansionPlanning");
+    MansionTileSelector* planner = sceneControls ? sceneControls->mansionTileSelector : nullptr;
+    if (!display || !planner) {
+        engine::Log::Warning("LocalMapScene.StartMansionPlanning - The island has no mansion to design");
+        return;
+    }
+    planner->Show(display, true);
 }
 
 void LocalMapScene::StopMansionPlanning() {

@@ -4,11 +4,17 @@
 // part; x left to right and y bottom to top from 0; a cell's index is x * 40 + y). A redesign is
 // edited in per-layer working copies, priced against the design last applied, and either
 // written into the mansion record or thrown away.
+//
+// While the planner window runs a tool, the display edits the working copy of one layer itself:
+// a cursor follows the pointer (or moves cell by cell on the pad or the movement keys), a press
+// and drag spans a rectangle previewed as a lattice of pieces or as removal marks, and the
+// release commits it under the layer's placement rules. Cancel drops a drag, or ends the tool.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/ControllerEngine.h"
 #include "core/ObserverEngine.h"
 #include "core/OrderedMap.h"
 #include "core/ResourceContainer.h"
@@ -21,7 +27,9 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
+#include "engine/time/Routine.h"
 #include "island/MansionTileLoader.h"
 #include "world/records/MansionTileStruct.h"
 
@@ -32,6 +40,9 @@ public:
     using TileMap = MansionTileLoader::TileMap;
     using CostRecord = ResourceCostHint::ResourceCostRecord;
     using Layer = MansionTileStruct::Layer;
+    // Per column, per row: the anchor index of the piece covering the cell, or EMPTY_TILE_KEY.
+    using CellMap = std::vector<std::vector<int32_t>>;
+    using ControlType = ControllerEngine::CONTROL_TYPE;
 
     enum class CURSOR_MODE : int32_t { ADDITION = 0, REMOVAL = 1 };
 
@@ -51,6 +62,20 @@ public:
     static constexpr int32_t ALLOWED_CURSOR_DIFFERENCE = 125;
     static constexpr float GAMEPAD_MOVE_DELAY = 0.044f;
     static constexpr const char* SORTING_LAYER = "Buildings";
+    // Stick and key repeat of the cursor: the delay after a move, shortened once held this long.
+    static constexpr float GAMEPAD_FAST_MOVE_DELAY = 0.022f;
+    static constexpr float GAMEPAD_FAST_AFTER = 0.132f;
+    static constexpr float AXIS_THRESHOLD = 0.33f;
+    static constexpr float CAMERA_SPEED = 50.0f;
+    static constexpr float CAMERA_SETTLE_DISTANCE = 5.0f;
+    static constexpr float CAMERA_POINTER_DEAD_ZONE = 50.0f;
+    static constexpr float DELETE_FADE_TIME = 0.5f;
+    static constexpr engine::Color removalCursorColor{1.0f, 0.2f, 0.2f, 0.75f};
+    static constexpr engine::Color removalMarkColor{0.8f, 0.1f, 0.1f, 0.5f};
+    static constexpr engine::Color removalFrameColor{1.0f, 0.0f, 0.0f, 1.0f};
+    // Previews and marks sit this much nearer than the drawn pieces of their layer, so they are
+    // seen over them whatever the pool's creation order.
+    static constexpr float OVERLAY_Z = -1.0f;
 
     // One layer of the design being edited.
     class MansionLayerEditingStruct {
@@ -106,6 +131,61 @@ public:
     void CancelRedesign();
     // The planner window closed: editing state and price cleared.
     void FinalizeDesign();
+
+    // ---- tools ----
+    // The placement tool for one catalogue piece on a layer; doneCallback runs when Cancel ends
+    // it, calculateCallback after each change of the price.
+    void StartDesign(int32_t tileIdx, engine::SpritePtr sprite, MansionTileStruct::MansionLayer newDesignStage,
+                     Util::VoidCallback doneCallback, Util::VoidCallback calculateCallback);
+    void StartRemoval(MansionTileStruct::MansionLayer newDesignStage, Util::VoidCallback doneCallback,
+                      Util::VoidCallback calculateCallback);
+    void SwitchToStage(MansionTileStruct::MansionLayer newStage);
+    void ResetCursorMode() { currentCursorMode = CURSOR_MODE::ADDITION; }
+    CURSOR_MODE getCurrentCursorMode() const { return currentCursorMode; }
+    // Ends the tool and hands control back to whoever started it.
+    void GoBackToTileChoice();
+
+    // One frame of the cursor on the pad (or the movement keys).
+    void HandleGamepadNavigation();
+    // One frame of the placement and removal tools; pointer is the pointer's world position.
+    void HandleBuildMode(engine::Vector2 pointer);
+    void HandleRemoveMode(engine::Vector2 pointer);
+
+    // ---- cells ----
+    // The column under a world x, snapped to the lattice of a picture tileWidth pixels wide and
+    // held inside the grid: on the grid's right edge the point belongs to the last column.
+    int32_t getTileX(float x, int32_t tileWidth) const;
+    // The same for rows from the grid's bottom; the top edge belongs to the last row.
+    int32_t getTileY(float y, int32_t tileHeight) const;
+    // Whether a world point lies in the grid rectangle, edges included.
+    bool tileSelected(engine::Vector2 point) const;
+
+    // ---- placement rules ----
+    bool canPlaceArea(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo) const;
+    bool canPlaceTile(int32_t x, int32_t y, int32_t width, int32_t height, const CellMap& space) const;
+    bool hasFoundation(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo, const CellMap& area) const;
+    bool isSpaceEmpty(int32_t x, int32_t y, int32_t width, int32_t height, const CellMap& space) const;
+    bool isSpaceFull(int32_t x, int32_t y, int32_t width, int32_t height, const CellMap& space) const;
+
+    // ---- previews and commits ----
+    // Previews the lattice of the piece over the rectangle; true when the area test passes.
+    bool PopulateSelectedTiles(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo);
+    // Drops the previews, or the removal marks (both stand in potentialSprites).
+    void CancelPendingSprites();
+    void FinalizePendingSprites(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo);
+    void MarkTilesForDeletion(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo);
+    void FillDeleteSelectorUI(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo);
+    void ClearDeletionLines();
+    void FinalizeDeletedSprites(int32_t xFrom, int32_t yFrom, int32_t xTo, int32_t yTo);
+    engine::Routine FadeOutDeletedTiles(std::vector<engine::Handle<engine::GameObject>> marks);
+    void FillStructureUI();
+
+    // The control type the cursor follows this frame: player 0's, except that the movement keys
+    // steer the cursor like a pad until the mouse moves again.
+    ControlType CursorControlType() const;
+    // Cells covered by a picture, and its whole pixel size: what placement and drawing go by.
+    static int32_t PixelSize(float size);
+    static int32_t CellsOf(int32_t pixels) { return pixels / TILE_SIZE_PX; }
 
     // The body's width in world units.
     float GetWidth() const;
@@ -177,14 +257,42 @@ public:
     bool btnDown = false;
     float lastMoveDelayX = 0.0f;
     float lastMoveDelayY = 0.0f;
+    // The movement keys steer the cursor (mouse and keyboard only; cleared by the mouse).
+    bool keyboardCursor = false;
 
 protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     // The mansion record of the island being visited: its first building, when that is one.
     static MansionTileStruct* CurrentMansion();
+    // The tools' shared start: the gamepad cursor, the callbacks, the cursor on top.
+    void BeginTool(CURSOR_MODE mode, MansionTileStruct::MansionLayer stage, Util::VoidCallback doneCallback,
+                   Util::VoidCallback calculateCallback);
+    void MoveCamera(ControlType control, engine::Vector2 pointer);
+    // One stick axis: a move of one cell within 0..last whenever the repeat delay has run out.
+    static void StepAxis(float value, int32_t& coordinate, int32_t last, float& delay, float& holdTime,
+                         bool holdEveryFrame);
+    // The cursor's picture, tint and place; shown.
+    void ShowCursor(const engine::SpritePtr& sprite, engine::Vector3 at);
+    void ColorCursor(const engine::Color& color);
+    void HideCursor();
+    // A plain drawn piece under the grid frame's object: previews and removal marks.
+    engine::GameObject* OverlayPiece(const engine::SpritePtr& sprite, engine::Vector3 at, const engine::Color& color,
+                                     int32_t order);
+    engine::GameObject* Line(engine::Vector3 at, engine::Vector3 scale, const engine::Color& color, int32_t order,
+                             bool local);
+    // Cancel drops a drag, or outside one ends the tool; true when it did either.
+    bool CancelHandled();
+    const MansionTileImage* PieceAt(int32_t anchor) const;
+    int32_t LastColumn() const { return GetWidthInTiles() - 1; }
+
+    // The frame a tool started in: the press that started it (a pad's Confirm on a piece button)
+    // must not also begin a drag.
+    int64_t toolStartFrame = -1;
+    engine::Vector2 lastMouse{-1.0f, -1.0f};
 };
 
 }  // namespace velmora

@@ -31,6 +31,7 @@ class CharacterInfoMenu;
 class ContainerControls;
 class CurrentBuildingInfoDisplay;
 class IntroDialogMenu;
+class MansionTileSelector;
 class NavigationMenu;
 class PauseMenu;
 class PriceComparer;
@@ -96,6 +97,8 @@ public:
     PriceComparer* priceComparer = nullptr;
     engine::Button* ffButton = nullptr;
     bool disableControls = false;
+    // The mansion planner the mansion's design option opens.
+    MansionTileSelector* mansionTileSelector = nullptr;
     engine::Canvas* mainCanvas = nullptr;
     ContainerControls* containerControls = nullptr;
     ShipInfoMenu* shipInfoMenu = nullptr;

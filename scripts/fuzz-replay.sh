@@ -9,7 +9,7 @@ build="${VELMORA_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 VELMORA_FUZZ_PACKAGES=1 "$root/scripts/deps.sh"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF "$@"
-cmake --build "$build" --parallel "$(nproc)" --target save_loader_fuzz
+cmake --build "$build" --parallel "${VELMORA_BUILD_JOBS:-$(nproc)}" --target save_loader_fuzz
 corpus="$root/fuzz/corpus/save_loader"
 count=$(find "$corpus" -type f | wc -l)
 # Each file given by name is run once; any crash, leak or undefined behaviour fails the run.

@@ -43,6 +43,7 @@
 #include "seamap/Revealer.h"
 #include "seamap/parts/TowRules.h"
 #include "seamap/display/UIMapTile.h"
+#include "seamap/events/EventFactory.h"
 #include "ui/AmbientPlayer.h"
 #include "ui/Fader.h"
 #include "ui/LoadingIndicator.h"
@@ -116,8 +117,6 @@ void MapWindow::Awake() {
     GetGameObject()->SetActive(false);
     if (ShipData* ship = PlayerShip(); ship && !ship->hasFuel()) TowToPortOffer();
 }
-
-void MapWindow::Start() {}
 
 std::string MapWindow::GetId() { return GetGameObject()->Name(); }
 
@@ -488,8 +487,7 @@ void MapWindow::Update() {
 }
 
 void MapWindow::EvaluateSeaEvents() {
-    // Storms, wind and floating crates decide here whether to appear; they come with the sea
-    // events work.
+    if (eventFactory) eventFactory->EvaluateSpawnNecessity(*this, RectOf(shipImage));
 }
 
 void MapWindow::MovementControls() {

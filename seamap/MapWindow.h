@@ -7,8 +7,9 @@
 // IslandSelection (hover, gamepad pick, the visit candidate) and MapOverlay (markers, flying
 // text stacks). The window reads input, places pictures and carries out what the parts decide.
 //
-// Caravans (their step, overlay and editing modes) and sea events hook in here later: see
-// StepCaravans, UpdateCaravanInfo, SetCaravanData and EvaluateSeaEvents.
+// Caravans (their step, overlay and editing modes) hook in here later: see StepCaravans,
+// UpdateCaravanInfo and SetCaravanData. Sea events are the EventFactory's, which the window asks
+// each frame of navigation (EvaluateSeaEvents).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -43,6 +44,7 @@ struct PointerEventData;
 namespace velmora {
 
 class AnimatedLineRenderer;
+class EventFactory;
 class FogOfWar;
 class GameMap;
 class GameSession;
@@ -207,6 +209,8 @@ public:
     FogOfWar* fogOfWar = nullptr;
     engine::Canvas* mainCanvas = nullptr;
     engine::Button* eventInteractButton = nullptr;
+    // Storms, wind and crates around the ship.
+    EventFactory* eventFactory = nullptr;
     bool isInteractable = true;
     std::vector<ShippingOfficeTileStruct*> caravanOffices;
     bool caravanOfficesListed = false;
@@ -258,7 +262,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:

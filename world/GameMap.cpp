@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/GameSession.h"
@@ -82,6 +83,7 @@ GameMap::GameMap(engine::BinaryReader& reader, int32_t loadedSaveVer) {
         if (seen.insert(island->islandId).second) islands.push_back(std::move(island));
     }
     engine::Log::Warning("Done reading " + std::to_string(count) + " island data");
+    IndexIslands();
 
     const int32_t capital = reader.ReadInt32();
     engine::Log::Warning("Assumed capital island index? " + std::to_string(capital));
@@ -136,10 +138,36 @@ void GameMap::Save(engine::BinaryWriter& writer) const {
 }
 
 void GameMap::AddIsland(std::unique_ptr<IslandMapStruct> island) {
-    if (island) islands.push_back(std::move(island));
+    if (!island) return;
+    islands.push_back(std::move(island));
+    IndexIslands();
+}
+
+void GameMap::IndexIslands() {
+    const size_t count = islands.size();
+    // Ids beyond a few times the island count (only from odd files) are left to the scan.
+    const size_t span = 4 * count + 16;
+    if (indexedIslands_ + 1 != count || islandIndexById_.size() < span) {
+        islandIndexById_.assign(2 * span, -1);
+        for (size_t i = 0; i < count; ++i) {
+            const int32_t id = islands[i]->islandId;
+            if (id >= 0 && static_cast<size_t>(id) < islandIndexById_.size() && islandIndexById_[static_cast<size_t>(id)] < 0)
+                islandIndexById_[static_cast<size_t>(id)] = static_cast<int32_t>(i);
+        }
+    } else {
+        // One island appended to an indexed list.
+        const int32_t id = islands.back()->islandId;
+        if (id >= 0 && static_cast<size_t>(id) < islandIndexById_.size() && islandIndexById_[static_cast<size_t>(id)] < 0)
+            islandIndexById_[static_cast<size_t>(id)] = static_cast<int32_t>(count - 1);
+    }
+    indexedIslands_ = count;
 }
 
 const IslandMapStruct* GameMap::GetIslandWithId(int32_t id) const {
+    if (indexedIslands_ == islands.size() && id >= 0 && static_cast<size_t>(id) < islandIndexById_.size()) {
+        const int32_t at = islandIndexById_[static_cast<size_t>(id)];
+        if (at >= 0 && islands[static_cast<size_t>(at)]->islandId == id) return islands[static_cast<size_t>(at)].get();
+    }
     for (const auto& island : islands)
         if (island->islandId == id) return island.get();
     return nullptr;
@@ -295,13 +323,15 @@ void GameMap::ConnectToTimeEvents() {
 }
 
 void GameMap::Receive(const ObserverEngine::ObserverMessage& message) {
-    if (message.key == InGameTimer::NEW_DAY_MESSAGE) {
+    // Views compare the length first: most keys are told apart without reading them.
+    const std::string_view key = message.key;
+    if (key == InGameTimer::NEW_DAY_MESSAGE) {
         NewDay(message.Get<int32_t>(InGameTimer::TIME_VALUE_KEY));
-    } else if (message.key == InGameTimer::NEW_MONTH_MESSAGE) {
+    } else if (key == InGameTimer::NEW_MONTH_MESSAGE) {
         NewMonth(message.Get<int32_t>(InGameTimer::TIME_VALUE_KEY));
-    } else if (message.key == IslandTileStruct::RESOURCE_PRODUCED_MESSAGE) {
+    } else if (key == IslandTileStruct::RESOURCE_PRODUCED_MESSAGE) {
         if (message.Get<bool>(IslandTileStruct::RESOURCE_ADD_TO_STORAGE_KEY)) StoreProducedGoods(message);
-    } else if (message.key == IslandTileStruct::MONEY_MADE_MESSAGE) {
+    } else if (key == IslandTileStruct::MONEY_MADE_MESSAGE) {
         if (!message.Get<bool>(IslandTileStruct::RESOURCE_ADD_TO_STORAGE_KEY)) return;
         if (GameSession* session = ActiveSession::Get())
             session->resources.ChangeMoneyBy(message.Get<int32_t>(IslandTileStruct::RESOURCE_AMOUNT_KEY));

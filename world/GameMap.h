@@ -153,6 +153,13 @@ public:
 
 private:
     engine::Handle<ObserverEngine> connectedBus_;
+    // Where the first island of each id stands in `islands`, so the records' many look-ups of their
+    // own island do not scan the whole list. Kept by AddIsland and the loader; a list changed any
+    // other way (its size no longer matches) falls back to the scan. Ids are fixed once an island
+    // is on the map.
+    std::vector<int32_t> islandIndexById_;
+    size_t indexedIslands_ = 0;
+    void IndexIslands();
 
     void ResizeGrid(int32_t width, int32_t height);
     void StoreProducedGoods(const ObserverEngine::ObserverMessage& message);

@@ -1,5 +1,9 @@
 #include "world/IslandMapStruct.h"
 
+#include <string_view>
+
+#include "core/ResourceContainer.h"
+
 #include <algorithm>
 #include <unordered_set>
 
@@ -14,7 +18,7 @@ namespace {
 constexpr const char* TRADE_HUB_ISLAND_NAME = "trade_hub_island";
 
 // Keys whose abandoned record does not count as the island having the building.
-bool AbandonedCounts(const std::string& key) {
+bool AbandonedCounts(std::string_view key) {
     return key == IslandTileStruct::TRADEPOST_IDENTIFICATOR || key == IslandTileStruct::HOUSE_IDENTIFICATOR ||
            key == IslandTileStruct::SHIP_SHOP_IDENTIFICATOR;
 }
@@ -94,17 +98,17 @@ void IslandMapStruct::RemoveTile(int32_t tileId) {
     for (size_t i = static_cast<size_t>(tileId); i < tiles.size(); ++i) tiles[i]->tileId -= 1;
 }
 
-bool IslandMapStruct::HasTile(const std::string& key) const {
+bool IslandMapStruct::HasTile(std::string_view key) const {
     for (const auto& record : tiles) {
-        if (record->buildingType != key) continue;
+        if (!ResourceContainer::SameKey(record->buildingType, key)) continue;
         return AbandonedCounts(key) ? !record->IsAbandoned() : true;
     }
     return false;
 }
 
-const IslandTileStruct* IslandMapStruct::GetFirstTileWithType(const std::string& key, bool includeAbandoned) const {
+const IslandTileStruct* IslandMapStruct::GetFirstTileWithType(std::string_view key, bool includeAbandoned) const {
     for (const auto& record : tiles) {
-        if (record->buildingType != key) continue;
+        if (!ResourceContainer::SameKey(record->buildingType, key)) continue;
         if (key == IslandTileStruct::TRADEPOST_IDENTIFICATOR) {
             // The first trade post decides: an abandoned one hides the building altogether.
             return record->IsAbandoned() && !includeAbandoned ? nullptr : record.get();
@@ -115,7 +119,7 @@ const IslandTileStruct* IslandMapStruct::GetFirstTileWithType(const std::string&
     return nullptr;
 }
 
-IslandTileStruct* IslandMapStruct::GetFirstTileWithType(const std::string& key, bool includeAbandoned) {
+IslandTileStruct* IslandMapStruct::GetFirstTileWithType(std::string_view key, bool includeAbandoned) {
     return const_cast<IslandTileStruct*>(std::as_const(*this).GetFirstTileWithType(key, includeAbandoned));
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ShipRoute.h"
@@ -68,9 +69,9 @@ public:
 
     void AddTile(std::unique_ptr<IslandTileStruct> record);
     void RemoveTile(int32_t tileId);
-    bool HasTile(const std::string& key) const;
-    IslandTileStruct* GetFirstTileWithType(const std::string& key, bool includeAbandoned);
-    const IslandTileStruct* GetFirstTileWithType(const std::string& key, bool includeAbandoned) const;
+    bool HasTile(std::string_view key) const;
+    IslandTileStruct* GetFirstTileWithType(std::string_view key, bool includeAbandoned);
+    const IslandTileStruct* GetFirstTileWithType(std::string_view key, bool includeAbandoned) const;
     // The record at an index, nullptr outside the list.
     IslandTileStruct* GetTile(int32_t tileId);
 

@@ -1,6 +1,10 @@
 #include "world/IslandTileStruct.h"
 
+#include <any>
+#include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "core/GameSession.h"
 #include "core/MerchantCraftingRecipes.h"
@@ -15,12 +19,63 @@ namespace velmora {
 
 namespace {
 
+// A day on a large map posts thousands of island messages, so each kind of message is built once
+// (key and payload indexes in place) and refilled for every post instead of allocating a new
+// payload each time. A listener that posts the same kind again while it is being delivered gets a
+// message of its own, so nobody ever sees a payload change under them.
+class ReusedMessage {
+public:
+    ReusedMessage(const char* key, std::initializer_list<int32_t> indexes) : message_(key) {
+        // Map entries stay where they are, so each payload value is reached without a search.
+        for (int32_t index : indexes) values_.emplace_back(index, &message_.data[index]);
+    }
+
+    class Lease {
+    public:
+        explicit Lease(ReusedMessage& owner) : owner_(owner), spare_(owner.busy_ ? owner.Spare() : nullptr) {
+            if (!spare_) owner_.busy_ = true;
+        }
+        ~Lease() {
+            if (!spare_) owner_.busy_ = false;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+
+        ObserverEngine::ObserverMessage& Get() { return spare_ ? *spare_ : owner_.message_; }
+        template <class T>
+        void Put(int32_t index, const T& value) {
+            std::any& slot = spare_ ? spare_->data[index] : owner_.Value(index);
+            if (T* held = std::any_cast<T>(&slot)) {
+                *held = value;
+            } else {
+                slot = value;
+            }
+        }
+
+    private:
+        ReusedMessage& owner_;
+        std::unique_ptr<ObserverEngine::ObserverMessage> spare_;
+    };
+
+private:
+    std::any& Value(int32_t index) {
+        for (auto& [at, value] : values_)
+            if (at == index) return *value;
+        return message_.data[index];
+    }
+    std::unique_ptr<ObserverEngine::ObserverMessage> Spare() const {
+        return std::make_unique<ObserverEngine::ObserverMessage>(message_);
+    }
+
+    ObserverEngine::ObserverMessage message_;
+    std::vector<std::pair<int32_t, std::any*>> values_;
+    bool busy_ = false;
+};
+
 // Every island message names the record it comes from.
-ObserverEngine::ObserverMessage FromRecord(const char* key, const IslandTileStruct& record) {
-    ObserverEngine::ObserverMessage message(key);
-    message.Set(IslandTileStruct::RESOURCE_PRODUCED_WHERE_ISLAND_KEY, record.islandId);
-    message.Set(IslandTileStruct::RESOURCE_PRODUCED_WHERE_TILE_KEY, record.tileId);
-    return message;
+void FromRecord(ReusedMessage::Lease& lease, const IslandTileStruct& record) {
+    lease.Put(IslandTileStruct::RESOURCE_PRODUCED_WHERE_ISLAND_KEY, record.islandId);
+    lease.Put(IslandTileStruct::RESOURCE_PRODUCED_WHERE_TILE_KEY, record.tileId);
 }
 
 void Send(const ObserverEngine::ObserverMessage& message) {
@@ -74,28 +129,47 @@ std::string IslandTileStruct::getFactionKey() const {
 }
 
 void IslandTileStruct::ProduceResource(const std::string& key, int32_t amount, int32_t limit, bool addToStorage) const {
-    ObserverEngine::ObserverMessage message =
-        FromRecord(addToStorage ? RESOURCE_PRODUCED_MESSAGE : RESOURCE_PRODUCED_MESSAGE_DISPLAY, *this);
-    message.Set(RESOURCE_NAME_KEY, key);
-    message.Set(RESOURCE_AMOUNT_KEY, amount);
     if (addToStorage) {
-        message.Set(RESOURCE_ADD_TO_STORAGE_KEY, true);
-        message.Set(RESOURCE_PRODUCTION_LIMIT, limit);
+        thread_local ReusedMessage produced(RESOURCE_PRODUCED_MESSAGE,
+                                            {RESOURCE_NAME_KEY, RESOURCE_AMOUNT_KEY, RESOURCE_PRODUCED_WHERE_ISLAND_KEY,
+                                             RESOURCE_PRODUCED_WHERE_TILE_KEY, RESOURCE_ADD_TO_STORAGE_KEY,
+                                             RESOURCE_PRODUCTION_LIMIT});
+        ReusedMessage::Lease lease(produced);
+        FromRecord(lease, *this);
+        lease.Put(RESOURCE_NAME_KEY, key);
+        lease.Put(RESOURCE_AMOUNT_KEY, amount);
+        lease.Put(RESOURCE_ADD_TO_STORAGE_KEY, true);
+        lease.Put(RESOURCE_PRODUCTION_LIMIT, limit);
+        Send(lease.Get());
+        return;
     }
-    Send(message);
+    thread_local ReusedMessage shown(RESOURCE_PRODUCED_MESSAGE_DISPLAY,
+                                     {RESOURCE_NAME_KEY, RESOURCE_AMOUNT_KEY, RESOURCE_PRODUCED_WHERE_ISLAND_KEY,
+                                      RESOURCE_PRODUCED_WHERE_TILE_KEY});
+    ReusedMessage::Lease lease(shown);
+    FromRecord(lease, *this);
+    lease.Put(RESOURCE_NAME_KEY, key);
+    lease.Put(RESOURCE_AMOUNT_KEY, amount);
+    Send(lease.Get());
 }
 
 void IslandTileStruct::MakeMoney(int32_t amount, bool addToBalance) const {
-    ObserverEngine::ObserverMessage message = FromRecord(MONEY_MADE_MESSAGE, *this);
-    message.Set(RESOURCE_AMOUNT_KEY, amount);
-    message.Set(RESOURCE_ADD_TO_STORAGE_KEY, addToBalance);
-    Send(message);
+    thread_local ReusedMessage money(MONEY_MADE_MESSAGE, {RESOURCE_AMOUNT_KEY, RESOURCE_PRODUCED_WHERE_ISLAND_KEY,
+                                                          RESOURCE_PRODUCED_WHERE_TILE_KEY, RESOURCE_ADD_TO_STORAGE_KEY});
+    ReusedMessage::Lease lease(money);
+    FromRecord(lease, *this);
+    lease.Put(RESOURCE_AMOUNT_KEY, amount);
+    lease.Put(RESOURCE_ADD_TO_STORAGE_KEY, addToBalance);
+    Send(lease.Get());
 }
 
 void IslandTileStruct::SendMapMessage(const std::string& text) const {
-    ObserverEngine::ObserverMessage message = FromRecord(MAP_ISLAND_MESSAGE, *this);
-    message.Set(MESSAGE_STRING_KEY, text);
-    Send(message);
+    thread_local ReusedMessage shown(MAP_ISLAND_MESSAGE, {RESOURCE_PRODUCED_WHERE_ISLAND_KEY,
+                                                          RESOURCE_PRODUCED_WHERE_TILE_KEY, MESSAGE_STRING_KEY});
+    ReusedMessage::Lease lease(shown);
+    FromRecord(lease, *this);
+    lease.Put(MESSAGE_STRING_KEY, text);
+    Send(lease.Get());
 }
 
 bool IslandTileStruct::HasFlag(int32_t flag) const {

@@ -23,7 +23,8 @@ Application* current = nullptr;
 
 Application::Application(std::unique_ptr<AppBackend> backend) : backend_(std::move(backend)) {
     current = this;
-    Platform::ClearQuitRequest();
+    // A quit of an earlier application in this process must not reach into this one.
+    Platform::BeginLifetime();
 }
 
 Application::~Application() {

@@ -3,6 +3,7 @@
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -27,8 +28,9 @@ struct FluidLog {
 };
 
 FluidLog& TheFluidLog() {
-    static FluidLog log;
-    return log;
+    // Never destroyed: a preload worker left running at exit may still report into it.
+    static FluidLog* log = new FluidLog;
+    return *log;
 }
 
 void ForwardFluidLog(int level, const char* message, void*) {
@@ -140,6 +142,8 @@ struct FluidRenderer::Synth {
         }
         renderTo(frames);
         Silence();
+        // A stopped render is dropped: no need to finish it.
+        if (cancel && *cancel) return out;
         for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
         return out;
     }
@@ -181,11 +185,11 @@ struct FluidRenderer::Synth {
         }
         const int64_t length = std::max<int64_t>(FramesOf(song.LengthSeconds()), 1);
         std::vector<float> stereo = Render(std::move(events), length + FramesOf(kSongTailSeconds), cancel);
-        if (song.reverb > 0.0f) {
+        if (song.reverb > 0.0f && !(cancel && *cancel)) {
             Reverb::Settings room;
             room.wet = song.reverb;
             room.roomSize = song.room;
-            Reverb::Apply(stereo, kSampleRate, room);
+            Reverb::Apply(stereo, kSampleRate, room, cancel);
         }
         return stereo;
     }
@@ -271,16 +275,16 @@ AudioClipPtr FluidRenderer::RenderSong(const NoteSong& song) {
 AudioClipPtr FluidRenderer::LoadSong(const std::string& path) {
     FlushFluidLog();
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return working_ != path; });
-        if (const auto it = songs_.find(path); it != songs_.end()) return it->second;
-        queue_.erase(std::remove(queue_.begin(), queue_.end(), path), queue_.end());
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return state_->working != path; });
+        if (const auto it = state_->songs.find(path); it != state_->songs.end()) return it->second;
+        state_->queue.erase(std::remove(state_->queue.begin(), state_->queue.end(), path), state_->queue.end());
     }
     const std::optional<NoteSong> song = NoteSong::LoadFile(path);
     if (!song) return nullptr;
     AudioClipPtr clip = RenderSong(*song);
-    std::lock_guard lock(mutex_);
-    songs_[path] = clip;
+    std::lock_guard lock(state_->mutex);
+    state_->songs[path] = clip;
     return clip;
 }
 
@@ -288,66 +292,76 @@ void FluidRenderer::PreloadSongs(const std::vector<std::string>& paths) {
     // Without a sound font every song is silence, made at once when asked for.
     if (!EnsureSynth()) return;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(state_->mutex);
         for (const std::string& path : paths) {
-            if (!songs_.count(path) && path != working_ &&
-                std::find(queue_.begin(), queue_.end(), path) == queue_.end()) {
-                queue_.push_back(path);
+            if (!state_->songs.count(path) && path != state_->working &&
+                std::find(state_->queue.begin(), state_->queue.end(), path) == state_->queue.end()) {
+                state_->queue.push_back(path);
             }
         }
-        if (workerRunning_ || queue_.empty()) return;
-        workerRunning_ = true;
+        if (state_->workerRunning || state_->queue.empty()) return;
+        state_->workerRunning = true;
     }
     if (worker_.joinable()) worker_.join();  // the last worker has finished its loop
-    worker_ = std::thread([this] { WorkerLoop(); });
+    worker_ = std::thread(WorkerLoop, state_, soundFontPath_);
 }
 
-void FluidRenderer::WorkerLoop() {
+void FluidRenderer::WorkerLoop(std::shared_ptr<Preload> state, std::string soundFontPath) {
     std::unique_ptr<Synth> synth;
     while (true) {
         std::string path;
         {
-            std::lock_guard lock(mutex_);
-            working_.clear();
-            changed_.notify_all();
-            if (stop_ || queue_.empty()) {
-                workerRunning_ = false;
+            std::lock_guard lock(state->mutex);
+            state->working.clear();
+            state->changed.notify_all();
+            if (state->stop || state->queue.empty()) {
+                state->workerRunning = false;
                 return;
             }
-            path = queue_.front();
-            queue_.pop_front();
-            working_ = path;
+            path = state->queue.front();
+            state->queue.pop_front();
+            state->working = path;
         }
         // Unreadable files are left for LoadSong, which reports them on the main thread.
         std::string error;
         const std::optional<NoteSong> song = NoteSong::LoadFile(path, &error);
         if (!song) continue;
-        if (!synth) synth = Synth::Make(soundFontPath_);
+        if (!synth) synth = Synth::Make(soundFontPath);
         if (!synth) continue;
-        std::vector<float> stereo = synth->RenderSong(*song, &stop_);
-        if (stop_) continue;
+        std::vector<float> stereo = synth->RenderSong(*song, &state->stop);
+        if (state->stop) continue;
         AudioClipPtr clip = SongClip(*song, std::move(stereo));
-        std::lock_guard lock(mutex_);
-        songs_[path] = std::move(clip);
+        std::lock_guard lock(state->mutex);
+        state->songs[path] = std::move(clip);
     }
 }
 
 bool FluidRenderer::IsSongReady(const std::string& path) const {
-    std::lock_guard lock(mutex_);
-    return songs_.count(path) > 0;
+    std::lock_guard lock(state_->mutex);
+    return state_->songs.count(path) > 0;
 }
 
 void FluidRenderer::WaitForPreload() {
     {
-        std::unique_lock lock(mutex_);
-        changed_.wait(lock, [&] { return !workerRunning_; });
+        std::unique_lock lock(state_->mutex);
+        state_->changed.wait(lock, [&] { return !state_->workerRunning; });
     }
     FlushFluidLog();
 }
 
 void FluidRenderer::StopWorker() {
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    std::unique_lock lock(state_->mutex);
+    state_->stop = true;
+    // Rendering stops within a few milliseconds; loading a sound font cannot be stopped, and
+    // quitting must not wait for it: such a worker finishes alone on the state it shares.
+    const bool done = state_->changed.wait_for(lock, std::chrono::milliseconds(20), [&] { return !state_->workerRunning; });
+    lock.unlock();
+    if (done) {
+        worker_.join();
+    } else {
+        worker_.detach();
+    }
 }
 
 AudioClipPtr FluidRenderer::RenderNote(int program, int pitch, float seconds, int velocity) {

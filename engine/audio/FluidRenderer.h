@@ -71,8 +71,20 @@ public:
 private:
     struct Synth;  // FluidSynth's objects, kept out of this header
 
+    // What the main thread and the preload worker share. The worker holds it too, so a worker
+    // still loading a sound font when the game quits can be left to finish on its own.
+    struct Preload {
+        mutable std::mutex mutex;
+        std::condition_variable changed;
+        std::map<std::string, AudioClipPtr> songs;
+        std::deque<std::string> queue;
+        std::string working;  // the path the worker is rendering, empty when none
+        bool workerRunning = false;
+        std::atomic<bool> stop = false;
+    };
+
     bool EnsureSynth();
-    void WorkerLoop();
+    static void WorkerLoop(std::shared_ptr<Preload> state, std::string soundFontPath);
     void StopWorker();
 
     std::string soundFontPath_;
@@ -80,14 +92,7 @@ private:
     std::unique_ptr<Synth> synth_;  // the main thread's
     std::map<std::tuple<int, int, int, int>, AudioClipPtr> notes_;
 
-    // Shared with the worker, under mutex_.
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::map<std::string, AudioClipPtr> songs_;
-    std::deque<std::string> queue_;
-    std::string working_;  // the path the worker is rendering, empty when none
-    bool workerRunning_ = false;
-    std::atomic<bool> stop_ = false;
+    std::shared_ptr<Preload> state_ = std::make_shared<Preload>();
     std::thread worker_;
 };
 

@@ -71,7 +71,8 @@ struct Side {
 
 }  // namespace
 
-void Reverb::Apply(std::vector<float>& stereo, int sampleRate, const Settings& settings) {
+void Reverb::Apply(std::vector<float>& stereo, int sampleRate, const Settings& settings,
+                   const std::atomic<bool>* cancel) {
     const float wet = std::clamp(settings.wet, 0.0f, 1.0f);
     if (wet == 0.0f || sampleRate <= 0) return;
     const float feedback = std::clamp(settings.roomSize, 0.0f, 1.0f) * 0.28f + 0.7f;
@@ -82,7 +83,9 @@ void Reverb::Apply(std::vector<float>& stereo, int sampleRate, const Settings& s
     const double scale = sampleRate / 44100.0;
     Side left(scale, 0, feedback, damp);
     Side right(scale, kRightSpread, feedback, damp);
+    constexpr size_t kCancelCheck = 2 * 4096;
     for (size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        if (cancel && i % kCancelCheck == 0 && cancel->load(std::memory_order_relaxed)) return;
         const float input = (stereo[i] + stereo[i + 1]) * kInputGain;
         const float l = left.Process(input);
         const float r = right.Process(input);

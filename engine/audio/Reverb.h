@@ -2,6 +2,7 @@
 // A small room reverb for rendered music: parallel damped comb filters feeding allpass filters,
 // one set per side with slightly different lengths so the sides differ. Offline only: it runs
 // over a whole buffer when a song is rendered, never in the mixer.
+#include <atomic>
 #include <vector>
 
 namespace engine {
@@ -15,8 +16,11 @@ public:
         float width = 1.0f;     // 0 mono to 1 full stereo
     };
 
-    // Adds the reverb to interleaved stereo in place; the dry sound stays as it was.
-    static void Apply(std::vector<float>& stereo, int sampleRate, const Settings& settings);
+    // Adds the reverb to interleaved stereo in place; the dry sound stays as it was. A long song
+    // takes a while, so a set cancel flag stops it within a few thousand frames (the buffer is then
+    // only partly done and meant to be dropped): quitting must not wait for music nobody hears.
+    static void Apply(std::vector<float>& stereo, int sampleRate, const Settings& settings,
+                      const std::atomic<bool>* cancel = nullptr);
 };
 
 }  // namespace engine

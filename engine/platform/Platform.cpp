@@ -18,6 +18,17 @@ void Platform::RequestQuit() { quitRequested.store(true); }
 bool Platform::QuitRequested() { return quitRequested.load(); }
 void Platform::ClearQuitRequest() { quitRequested.store(false); }
 
+namespace {
+std::atomic<long> lifetime{0};
+}  // namespace
+
+void Platform::BeginLifetime() {
+    ClearQuitRequest();
+    lifetime.fetch_add(1);
+}
+
+long Platform::Lifetime() { return lifetime.load(); }
+
 bool Platform::OpenLogFile() {
     const auto path = DataFolder::Resolve(kLogFileName);
     if (!path || !Log::OpenFile(path->string())) {

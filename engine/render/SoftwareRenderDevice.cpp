@@ -16,7 +16,10 @@ public:
     SoftwareTexture(std::shared_ptr<SoftwareRenderDevice*> device, int w, int h, TextureFilter filter)
         : Texture(w, h, filter), device_(std::move(device)) {}
     // Queued draws may still read these pixels.
-    ~SoftwareTexture() override { FlushDevice(); }
+    ~SoftwareTexture() override {
+        FlushDevice();
+        if (*device_) (*device_)->ForgetTexture(this);
+    }
 
 protected:
     // Sampling reads Pixels() directly; the draws queued so far must still see the old ones.
@@ -44,17 +47,34 @@ inline int Channel(float v) { return static_cast<int>(std::lround(std::clamp(v, 
 
 // One quad to fill (as the triangles 0-1-2 and 0-2-3, like the SDL device), its texture
 // coordinates per corner and its colour.
-struct SoftwareRenderDevice::Fill {
+struct SoftwareRenderDevice::FillColour {
+    Color color;
+    float oneColorStrength = 0;
+    Color oneColor;
+    BlendMode blend = BlendMode::Alpha;
+};
+
+struct SoftwareRenderDevice::Fill : FillColour {
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
     int lineFirst = -1, lineCount = 0;  // a hairline strip in linePoints_ instead of a quad
     bool closed = false;
     const Texture* texture = nullptr;
     PointF p[4];
     PointF uv[4];
-    Color color;
-    float oneColorStrength = 0;
-    Color oneColor;
-    BlendMode blend = BlendMode::Alpha;
+    Stretched* stretched = nullptr;  // an upright stretched picture drawn from the cache
+};
+
+// One stretched picture: the texture sampled bilinearly over the whole pixel rectangle the quad
+// covers, before any tint. Rows are sampled when first drawn; each row belongs to one band of
+// a frame, so the band threads never share one.
+struct SoftwareRenderDevice::Stretched {
+    const Texture* texture = nullptr;
+    int version = 0;
+    float key[8] = {};  // corners (left, top, right, bottom) and uv rectangle, as queued
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // alpha 0: nothing drawn there
+    std::vector<uint8_t> rowReady;
+    uint64_t lastUsed = 0;
 };
 
 SoftwareRenderDevice::SoftwareRenderDevice(SizeI size, int threads)
@@ -65,7 +85,38 @@ SoftwareRenderDevice::SoftwareRenderDevice(SizeI size, int threads)
     ApplyClip(std::nullopt);
 }
 
-SoftwareRenderDevice::~SoftwareRenderDevice() { *self_ = nullptr; }
+SoftwareRenderDevice::~SoftwareRenderDevice() {
+    *self_ = nullptr;
+    {
+        std::lock_guard lock(jobMutex_);
+        stopping_ = true;
+    }
+    jobReady_.notify_all();
+    for (std::thread& w : workers_) w.join();
+}
+
+void SoftwareRenderDevice::StartWorkers() {
+    for (int k = 1; k < threads_; ++k) workers_.emplace_back([this, k] { WorkerLoop(k); });
+}
+
+void SoftwareRenderDevice::WorkerLoop(int index) {
+    uint64_t seen = 0;
+    while (true) {
+        int bands = 0, rows = 0;
+        {
+            std::unique_lock lock(jobMutex_);
+            jobReady_.wait(lock, [&] { return stopping_ || jobNumber_ != seen; });
+            if (stopping_) return;
+            seen = jobNumber_;
+            bands = jobBands_;
+            rows = jobRows_;
+        }
+        if (index >= bands) continue;
+        RunBand(index * rows, std::min(size_.height, (index + 1) * rows));
+        std::lock_guard lock(jobMutex_);
+        if (--bandsLeft_ == 0) jobDone_.notify_one();
+    }
+}
 
 void SoftwareRenderDevice::Queue(Fill fill) {
     fill.clipLeft = clipLeft_;
@@ -79,6 +130,7 @@ void SoftwareRenderDevice::Queue(Fill fill) {
         const float t = std::max(static_cast<float>(clipTop_), std::min({fill.p[0].y, fill.p[1].y, fill.p[2].y, fill.p[3].y}));
         const float b = std::min(static_cast<float>(clipBottom_), std::max({fill.p[0].y, fill.p[1].y, fill.p[2].y, fill.p[3].y}));
         if (r > l && b > t) pendingPixels_ += static_cast<double>(r - l) * static_cast<double>(b - t);
+        fill.stretched = FindStretched(fill);
     }
     queue_.push_back(fill);
 }
@@ -92,18 +144,41 @@ void SoftwareRenderDevice::Flush() {
     if (bands <= 1) {
         RunBand(0, size_.height);
     } else {
-        std::vector<std::thread> workers;
-        workers.reserve(static_cast<size_t>(bands - 1));
+        if (workers_.empty()) StartWorkers();
         const int rows = (size_.height + bands - 1) / bands;
-        for (int b = 1; b < bands; ++b) {
-            workers.emplace_back([this, b, rows] { RunBand(b * rows, std::min(size_.height, (b + 1) * rows)); });
+        {
+            std::lock_guard lock(jobMutex_);
+            jobBands_ = bands;
+            jobRows_ = rows;
+            bandsLeft_ = bands - 1;
+            ++jobNumber_;
         }
+        jobReady_.notify_all();
         RunBand(0, std::min(size_.height, rows));
-        for (std::thread& w : workers) w.join();
+        std::unique_lock lock(jobMutex_);
+        jobDone_.wait(lock, [&] { return bandsLeft_ == 0; });
     }
     queue_.clear();
     linePoints_.clear();
     pendingPixels_ = 0.0;
+    ++flushes_;
+    // Keep the cache within its budget, dropping what was drawn longest ago.
+    if (stretchBytes_ > kStretchCacheBytes) {
+        std::sort(stretched_.begin(), stretched_.end(),
+                  [](const auto& a, const auto& b) { return a->lastUsed > b->lastUsed; });
+        while (stretchBytes_ > kStretchCacheBytes / 2 && !stretched_.empty()) {
+            stretchBytes_ -= stretched_.back()->rgba.size();
+            stretched_.pop_back();
+        }
+    }
+}
+
+void SoftwareRenderDevice::ForgetTexture(const Texture* texture) {
+    std::erase_if(stretched_, [&](const std::unique_ptr<Stretched>& s) {
+        if (s->texture != texture) return false;
+        stretchBytes_ -= s->rgba.size();
+        return true;
+    });
 }
 
 void SoftwareRenderDevice::RunBand(int top, int bottom) {
@@ -222,7 +297,155 @@ inline bool Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01,
 
 }  // namespace
 
+namespace {
+
+// Colour: lerp(sample * color, oneColor, strength) as fixed-point factor and offset.
+struct Tint {
+    uint32_t kr, kg, kb, ka, orr, og, ob;
+    bool plain;  // untinted and alpha-blended: texels go to the screen as they are
+};
+
+Tint TintOf(const SoftwareRenderDevice::FillColour& f) {
+    Tint t{};
+    const float keep = 1.0f - std::clamp(f.oneColorStrength, 0.0f, 1.0f);
+    const float add = 1.0f - keep;
+    t.kr = static_cast<uint32_t>(Channel(f.color.r * keep));
+    t.kg = static_cast<uint32_t>(Channel(f.color.g * keep));
+    t.kb = static_cast<uint32_t>(Channel(f.color.b * keep));
+    t.ka = static_cast<uint32_t>(Channel(f.color.a));
+    t.orr = static_cast<uint32_t>(Channel(f.oneColor.r * add));
+    t.og = static_cast<uint32_t>(Channel(f.oneColor.g * add));
+    t.ob = static_cast<uint32_t>(Channel(f.oneColor.b * add));
+    t.plain = t.kr == 255 && t.kg == 255 && t.kb == 255 && t.ka == 255 && t.orr == 0 && t.og == 0 && t.ob == 0 &&
+              f.blend == BlendMode::Alpha;
+    return t;
+}
+
+}  // namespace
+
+SoftwareRenderDevice::Stretched* SoftwareRenderDevice::FindStretched(const Fill& f) {
+    const Texture* tex = f.texture;
+    if (!tex || tex->Width() <= 0 || tex->Height() <= 0 || tex->Filter() == TextureFilter::Point) return nullptr;
+    // Upright rectangles only, the picture's corners in drawing order, its uv a rectangle in 0..1.
+    const float l = f.p[0].x, t = f.p[0].y, r = f.p[2].x, b = f.p[2].y;
+    if (!(r > l && b > t) || f.p[1].x != r || f.p[1].y != t || f.p[3].x != l || f.p[3].y != b) return nullptr;
+    const float u0 = f.uv[0].x, v0 = f.uv[0].y, u1 = f.uv[2].x, v1 = f.uv[2].y;
+    if (f.uv[1].x != u1 || f.uv[1].y != v0 || f.uv[3].x != u0 || f.uv[3].y != v1) return nullptr;
+    for (float c : {u0, v0, u1, v1})
+        if (c < -1e-4f || c > 1.0001f) return nullptr;
+    // Drawn at its own size it takes the nearest-texel path, which is cheap already.
+    const float sx = (u1 - u0) * static_cast<float>(tex->Width()) / (r - l);
+    const float sy = (v1 - v0) * static_cast<float>(tex->Height()) / (b - t);
+    if (std::abs(std::abs(sx) - 1.0f) < 0.02f && std::abs(std::abs(sy) - 1.0f) < 0.02f) return nullptr;
+    const int left = static_cast<int>(std::ceil(l - 0.5f)), right = static_cast<int>(std::ceil(r - 0.5f));
+    const int top = static_cast<int>(std::ceil(t - 0.5f)), bottom = static_cast<int>(std::ceil(b - 0.5f));
+    if (left >= right || top >= bottom) return nullptr;
+    const size_t bytes = static_cast<size_t>(right - left) * static_cast<size_t>(bottom - top) * 4u;
+    if (bytes > kStretchCacheBytes / 4) return nullptr;
+    const float key[8] = {l, t, r, b, u0, v0, u1, v1};
+    for (const auto& s : stretched_) {
+        if (s->texture == tex && s->version == tex->Version() && std::memcmp(s->key, key, sizeof key) == 0) {
+            s->lastUsed = flushes_;
+            return s.get();
+        }
+    }
+    auto entry = std::make_unique<Stretched>();
+    entry->texture = tex;
+    entry->version = tex->Version();
+    std::memcpy(entry->key, key, sizeof key);
+    entry->left = left;
+    entry->top = top;
+    entry->width = right - left;
+    entry->height = bottom - top;
+    entry->rgba.assign(bytes, 0);
+    entry->rowReady.assign(static_cast<size_t>(entry->height), 0);
+    entry->lastUsed = flushes_;
+    stretchBytes_ += bytes;
+    stretched_.push_back(std::move(entry));
+    return stretched_.back().get();
+}
+
+void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBottom) {
+    Stretched& s = *f.stretched;
+    const int top = std::max({s.top, f.clipTop, bandTop});
+    const int bottom = std::min({s.top + s.height, f.clipBottom, bandBottom});
+    const int left = std::max(s.left, f.clipLeft);
+    const int right = std::min(s.left + s.width, f.clipRight);
+    if (top >= bottom || left >= right) return;
+
+    const Texture& tex = *s.texture;
+    const int tw = tex.Width(), th = tex.Height();
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const uint8_t* texels = tex.Pixels().data();
+    const float l = s.key[0], t = s.key[1], r = s.key[2], b = s.key[3];
+    const float u0 = s.key[4], v0 = s.key[5], u1 = s.key[6], v1 = s.key[7];
+    const float dudx = (u1 - u0) / (r - l), dvdy = (v1 - v0) / (b - t);
+
+    const Tint tint = TintOf(f);
+    const uint32_t kr = tint.kr, kg = tint.kg, kb = tint.kb, ka = tint.ka, orr = tint.orr, og = tint.og, ob = tint.ob;
+    const bool plain = tint.plain;
+
+    const size_t stride = static_cast<size_t>(size_.width) * 4u;
+    const size_t cacheStride = static_cast<size_t>(s.width) * 4u;
+    for (int y = top; y < bottom; ++y) {
+        uint8_t* cached = s.rgba.data() + static_cast<size_t>(y - s.top) * cacheStride;
+        uint8_t& ready = s.rowReady[static_cast<size_t>(y - s.top)];
+        if (!ready) {
+            // The same filter as a stretched quad drawn directly, over the whole row.
+            const float cy = static_cast<float>(y) + 0.5f;
+            const float gv = (v0 + (cy - t) * dvdy) * fh - 0.5f;
+            const int iv = FastFloor(gv);
+            const uint32_t wv = static_cast<uint32_t>((gv - static_cast<float>(iv)) * 256.0f);
+            const uint8_t* row0 = texels + static_cast<size_t>(std::clamp(iv, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
+            const uint8_t* row1 = texels + static_cast<size_t>(std::clamp(iv + 1, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
+            const float cx0 = static_cast<float>(s.left) + 0.5f;
+            float gu = (u0 + (cx0 - l) * dudx) * fw - 0.5f;
+            const float gstep = dudx * fw;
+            uint8_t* out = cached;
+            for (int x = 0; x < s.width; ++x, out += 4, gu += gstep) {
+                const int iu = FastFloor(gu);
+                const uint32_t wu = static_cast<uint32_t>((gu - static_cast<float>(iu)) * 256.0f);
+                const size_t c0 = static_cast<size_t>(std::clamp(iu, 0, tw - 1)) * 4u;
+                const size_t c1 = static_cast<size_t>(std::clamp(iu + 1, 0, tw - 1)) * 4u;
+                uint32_t rr, gg, bb, aa;
+                if (!Bilinear(row0 + c0, row0 + c1, row1 + c0, row1 + c1, wu, wv, rr, gg, bb, aa)) {
+                    out[3] = 0;
+                    continue;
+                }
+                out[0] = static_cast<uint8_t>(rr);
+                out[1] = static_cast<uint8_t>(gg);
+                out[2] = static_cast<uint8_t>(bb);
+                out[3] = static_cast<uint8_t>(aa);
+            }
+            ready = 1;
+        }
+        uint8_t* d = pixels_.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(left) * 4u;
+        const uint8_t* p = cached + static_cast<size_t>(left - s.left) * 4u;
+        if (plain) {
+            for (int x = left; x < right; ++x, d += 4, p += 4) {
+                if (p[3] == 255) {
+                    std::memcpy(d, p, 4);
+                } else if (p[3] != 0) {
+                    BlendPixel(d, p[0], p[1], p[2], p[3], BlendMode::Alpha);
+                }
+            }
+            continue;
+        }
+        for (int x = left; x < right; ++x, d += 4, p += 4) {
+            if (p[3] == 0) continue;
+            const uint32_t a = Div255(p[3] * ka);
+            if (a == 0) continue;
+            BlendPixel(d, std::min<uint32_t>(255, Div255(p[0] * kr) + orr), std::min<uint32_t>(255, Div255(p[1] * kg) + og),
+                       std::min<uint32_t>(255, Div255(p[2] * kb) + ob), a, f.blend);
+        }
+    }
+}
+
 void SoftwareRenderDevice::Rasterise(const Fill& f, int bandTop, int bandBottom) {
+    if (f.stretched) {
+        DrawStretched(f, bandTop, bandBottom);
+        return;
+    }
     Triangle(f, 0, 1, 2, bandTop, bandBottom);
     Triangle(f, 0, 2, 3, bandTop, bandBottom);
 }
@@ -255,19 +478,9 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
     const float uc = T[0].x - ux * P[0].x - uy * P[0].y;
     const float vc = T[0].y - vx * P[0].x - vy * P[0].y;
 
-    // Colour: lerp(sample * color, oneColor, strength) as fixed-point factor and offset.
-    const float keep = 1.0f - std::clamp(f.oneColorStrength, 0.0f, 1.0f);
-    const float add = 1.0f - keep;
-    const uint32_t kr = static_cast<uint32_t>(Channel(f.color.r * keep));
-    const uint32_t kg = static_cast<uint32_t>(Channel(f.color.g * keep));
-    const uint32_t kb = static_cast<uint32_t>(Channel(f.color.b * keep));
-    const uint32_t ka = static_cast<uint32_t>(Channel(f.color.a));
-    const uint32_t orr = static_cast<uint32_t>(Channel(f.oneColor.r * add));
-    const uint32_t og = static_cast<uint32_t>(Channel(f.oneColor.g * add));
-    const uint32_t ob = static_cast<uint32_t>(Channel(f.oneColor.b * add));
-
-    const bool plain = kr == 255 && kg == 255 && kb == 255 && ka == 255 && orr == 0 && og == 0 && ob == 0 &&
-                       f.blend == BlendMode::Alpha;
+    const Tint tint = TintOf(f);
+    const uint32_t kr = tint.kr, kg = tint.kg, kb = tint.kb, ka = tint.ka, orr = tint.orr, og = tint.og, ob = tint.ob;
+    const bool plain = tint.plain;
     const Texture* tex = f.texture && f.texture->Width() > 0 && f.texture->Height() > 0 ? f.texture : nullptr;
     const int tw = tex ? tex->Width() : 1;
     const int th = tex ? tex->Height() : 1;
@@ -281,6 +494,18 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
     bool repeat = false;
     for (const PointF& t : T) repeat |= t.x < -1e-4f || t.y < -1e-4f || t.x > 1.0001f || t.y > 1.0001f;
     const auto wrap = [&](int i, int n) { return repeat ? ((i % n) + n) % n : std::clamp(i, 0, n - 1); };
+
+    // A solid quad has one colour for every pixel: work it out once.
+    const uint32_t solidA = Div255(255u * ka);
+    const uint32_t solidR = std::min<uint32_t>(255, Div255(255u * kr) + orr);
+    const uint32_t solidG = std::min<uint32_t>(255, Div255(255u * kg) + og);
+    const uint32_t solidB = std::min<uint32_t>(255, Div255(255u * kb) + ob);
+    const bool solidOpaque = !texels && solidA >= 255 && f.blend == BlendMode::Alpha;
+    uint32_t solidWord = 0;
+    if (solidOpaque) {
+        const uint8_t c[4] = {static_cast<uint8_t>(solidR), static_cast<uint8_t>(solidG), static_cast<uint8_t>(solidB), 255};
+        std::memcpy(&solidWord, c, 4);
+    }
 
     const size_t stride = static_cast<size_t>(size_.width) * 4u;
     for (int y = top; y < bottom; ++y) {
@@ -315,6 +540,16 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
         const int xEnd = std::min(right, static_cast<int>(std::ceil(hi - 0.5f)));
         if (xStart >= xEnd) continue;
         uint8_t* d = pixels_.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(xStart) * 4u;
+        if (!texels) {
+            // Solid fills: whole words when opaque, one blend of a fixed colour otherwise.
+            if (solidOpaque) {
+                auto* words = reinterpret_cast<uint32_t*>(d);
+                std::fill(words, words + (xEnd - xStart), solidWord);
+            } else if (solidA != 0) {
+                for (int x = xStart; x < xEnd; ++x, d += 4) BlendPixel(d, solidR, solidG, solidB, solidA, f.blend);
+            }
+            continue;
+        }
         float cx = static_cast<float>(xStart) + 0.5f;
         float s = uc + ux * cx + uy * cy;  // texture u at the pixel
         float t = vc + vx * cx + vy * cy;  // texture v

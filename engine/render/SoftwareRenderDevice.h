@@ -7,7 +7,10 @@
 // Draws are queued and rasterised when the frame ends (or its pixels are read, or a texture
 // in use changes), split into horizontal bands on several threads; each band runs every draw
 // in order, so the picture is the same as drawing one by one.
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -36,11 +39,27 @@ protected:
 public:
     // Runs the queued draws now (textures call it before their pixels change or go away).
     void Flush();
+    // Drops what the device keeps of a texture that is going away.
+    void ForgetTexture(const Texture* texture);
+
+    // Stretched pictures sampled once and kept while they are drawn again unchanged: panels,
+    // backdrops and scaled art on a still screen cost a copy per frame instead of a bilinear
+    // filter. Bytes kept at most; the least recently drawn go first.
+    static constexpr size_t kStretchCacheBytes = 96u << 20;
+    size_t StretchCacheBytes() const { return stretchBytes_; }
+
+    // The colour part of a queued draw.
+    struct FillColour;
 
 private:
     struct Fill;
+    struct Stretched;
+    Stretched* FindStretched(const Fill& fill);
+    void DrawStretched(const Fill& fill, int bandTop, int bandBottom);
     void Queue(Fill fill);
     void RunBand(int top, int bottom);
+    void StartWorkers();
+    void WorkerLoop(int index);
     void Rasterise(const Fill& fill, int bandTop, int bandBottom);
     void Triangle(const Fill& fill, int i0, int i1, int i2, int bandTop, int bandBottom);
     void Plot(const Fill& line, int bandTop, int bandBottom);
@@ -54,6 +73,22 @@ private:
     std::shared_ptr<SoftwareRenderDevice*> self_;  // textures reach the device through this
     // Clip in whole pixels: [left, right) x [top, bottom).
     int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
+
+    // Band workers, started on the first busy frame and kept: starting threads every frame
+    // cost more than the work of a light one. Worker k draws band k of the current job.
+    std::vector<std::unique_ptr<Stretched>> stretched_;
+    size_t stretchBytes_ = 0;
+    uint64_t flushes_ = 0;
+
+    std::vector<std::thread> workers_;
+    std::mutex jobMutex_;
+    std::condition_variable jobReady_;
+    std::condition_variable jobDone_;
+    uint64_t jobNumber_ = 0;
+    int jobBands_ = 0;
+    int jobRows_ = 0;
+    int bandsLeft_ = 0;
+    bool stopping_ = false;
 };
 
 }  // namespace engine

@@ -6,9 +6,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiKinds.h"
 
 namespace engine {
 
@@ -38,14 +40,25 @@ NodeInfo Scan(const RectTransform& rect) {
     for (const auto& c : go->Components()) {
         if (c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
         Component* component = c.get();
-        if (auto* source = dynamic_cast<LayoutSource*>(component)) {
+        const uint8_t kinds = UiKinds::Of(*component);
+        if (kinds & UiKinds::LAYOUT_SOURCE) {
+            LayoutSource* source = nullptr;
+            if (kinds & UiKinds::GRAPHIC) {
+                source = static_cast<Graphic*>(component);
+            } else if (kinds & UiKinds::LAYOUT_GROUP) {
+                source = static_cast<LayoutGroup*>(component);
+            } else if (kinds & UiKinds::LAYOUT_ELEMENT) {
+                source = static_cast<LayoutElement*>(component);
+            } else {
+                source = dynamic_cast<LayoutSource*>(component);
+            }
             info.sources.push_back(source);
-            if (auto* group = dynamic_cast<LayoutGroup*>(component)) info.groups.push_back(group);
-            if (auto* element = dynamic_cast<LayoutElement*>(component); element && element->IgnoreLayout()) {
+            if (kinds & UiKinds::LAYOUT_GROUP) info.groups.push_back(static_cast<LayoutGroup*>(component));
+            if ((kinds & UiKinds::LAYOUT_ELEMENT) && static_cast<LayoutElement*>(component)->IgnoreLayout()) {
                 info.takesPart = false;
             }
-        } else if (auto* fitter = dynamic_cast<ContentSizeFitter*>(component); fitter && !info.fitter) {
-            info.fitter = fitter;
+        } else if ((kinds & UiKinds::CONTENT_SIZE_FITTER) && !info.fitter) {
+            info.fitter = static_cast<ContentSizeFitter*>(component);
         }
     }
     for (Transform* child : rect.Children()) {

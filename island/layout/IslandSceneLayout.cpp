@@ -32,12 +32,14 @@
 #include "island/IslandChainRenderer.h"
 #include "island/LocalMapScene.h"
 #include "island/MapRenderer.h"
+#include "island/MansionTileSelector.h"
 #include "island/MultipathConnector.h"
 #include "island/ResourceGatheringSceneControls.h"
 #include "island/layout/DockingShipLayout.h"
 #include "island/layout/FigureLayout.h"
 #include "island/layout/IslandBackdropLayout.h"
 #include "island/layout/IslandBuildingLayout.h"
+#include "island/layout/MansionPlannerLayout.h"
 #include "trade/ContainerControls.h"
 #include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
@@ -250,6 +252,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     ContainerControls* exchange = ExchangeScreenLayout::Build(canvas, director);
     exchange->resourceAssets = ResourceLoader::activeLoader;
     PriceComparer* prices = PriceComparerLayout::Build(canvas);
+    MansionTileSelector* planner = MansionPlannerLayout::Build(canvas);
 
     for (engine::Transform* panel : sharedPanels) panel->SetAsLastSibling();
     // The effects fly over every window.
@@ -274,6 +277,11 @@ LocalMapScene* IslandSceneLayout::Build() {
     controls->tutorialIntroMenu = engine::SceneManager::FindObjectOfType<IntroDialogMenu>(true);
     controls->pauseMenu = engine::SceneManager::FindObjectOfType<PauseMenu>(true);
     controls->characterPerkWindow = engine::SceneManager::FindObjectOfType<CharacterInfoMenu>(true);
+    controls->mansionTileSelector = planner;
+    // The island's own camera and taps wait while the planner is open.
+    planner->sceneControlsLock = [handle = engine::Handle<ResourceGatheringSceneControls>(controls)](bool locked) {
+        if (ResourceGatheringSceneControls* c = handle.Get()) c->disableControls = locked;
+    };
 
     bar->pauseButton->OnClick().AddListener([controls] {
         if (controls->pauseMenu) controls->pauseMenu->Show();

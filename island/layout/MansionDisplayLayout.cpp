@@ -45,7 +45,7 @@ engine::Prefab MansionDisplayLayout::DrawnPiece() {
 }
 
 engine::Prefab MansionDisplayLayout::Pixel() {
-    static const engine::Prefab prefab = PictureTemplate("MansionPixel", "");
+    static const engine::Prefab prefab = PictureTemplate("MansionPixel", "mansion/pixel");
     return prefab;
 }
 
@@ -70,6 +70,7 @@ MansionDisplay* MansionDisplayLayout::Build(engine::GameObject::ParentRef parent
     display->mansionPartPrefabs = Parts();
     display->drawnSpritePrefab = DrawnPiece();
     display->pixelPrefab = Pixel();
+    display->deletionSprite = engine::SpriteRegistry::Get("mansion/removal_cursor");
     // The left end spans 3 units left of the origin to 13 right, under the first part's edge at
     // 12; the right end starts one unit inside the last part.
     display->leftPart = BodyEnd("LeftPart", root, 5.0f, "mansion/body_left");

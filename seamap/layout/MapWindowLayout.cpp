@@ -33,6 +33,7 @@
 #include "seamap/display/ShipIcon.h"
 #include "seamap/display/UIMapTile.h"
 #include "seamap/layout/FogOfWarLayout.h"
+#include "seamap/layout/SeaEventsLayout.h"
 #include "ui/animation/AnimatedLineRenderer.h"
 #include "ui/hud/CostPanels.h"
 #include "ui/hud/QuestDataDisplay.h"
@@ -472,6 +473,7 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
         window->tilePrefabs.push_back(engine::Prefab::Find("seamap/sea_" + std::to_string(zone)));
     for (const auto& [type, name] : kIslandIcons)
         window->islandIcons.push_back({type, engine::SpriteRegistry::Find(IslandIconName(type))});
+    SeaEventsLayout::Build(*window);
     return window;
 }
 

@@ -2,8 +2,8 @@
 // The look of the sea-map window: the map's layers (sea tiles and frame, island icons, markers,
 // the route, the ship, the fog, what shows above the fog) and the window's buttons and island
 // panel, with the templates they are made from. Paths below the map's canvas:
-//   MapWindow/Panel/Map/{Tiles,Icons,Markers,Route,Caravans,Ship,BelowFog,FogOfWar,AboveFog,
-//                        ShipPointers,MapUi/{Selector,TargetCross,SailHere,Visit}}
+//   MapWindow/Panel/Map/{Tiles,Icons,Markers,Events,Route,Caravans,Ship,BelowFog,FogOfWar,AboveFog,
+//                        ShipPointers,MapUi/{Selector,TargetCross,SailHere,Visit,EventInteract}}
 //   MapWindow/Panel/{FastForward,Tow,QuickNav,IslandInfo,ToShip}
 // An island icon is a copy of "seamap/icon" ("Name" below it) under Icons, one per island.
 #include <string>

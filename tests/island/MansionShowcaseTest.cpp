@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/SpriteRegistry.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/NullRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/testing/HeadlessHost.h"
@@ -44,6 +47,35 @@ TEST(MansionShowcaseTest, EveryDesignedPieceOfTheSceneIsDrawn) {
     velmora::ActiveSession::Set(nullptr);
     // The scene gives the drawing scale back when it ends.
     EXPECT_EQ(engine::SpriteRegistry::PixelsPerUnit(), units);
+}
+
+// The scene as a screenshot run draws it, once and again in the same process: a second load
+// must draw the same picture as the first.
+TEST(MansionShowcaseTest, ASecondLoadDrawsWhatTheFirstDid) {
+    auto drawn = [](bool quit) {
+        engine::NullRenderDevice device({1280, 720});
+        engine::Graphics::SetDevice(&device);
+        int quads = 0;
+        {
+            engine::HeadlessHost host;
+            host.App().AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(device); });
+            host.App().AddStageCallback(engine::FrameStage::Present, [&] { device.EndFrame(); });
+            velmora::MansionShowcase::Register();
+            EXPECT_TRUE(host.LoadScene("island_mansion"));
+            host.Step(2);
+            quads = device.Stats().quads;
+            if (quit) host.Quit();
+        }
+        engine::Graphics::SetDevice(nullptr);
+        velmora::ActiveSession::Set(nullptr);
+        return quads;
+    };
+    const int first = drawn(true);
+    EXPECT_GT(first, 40);  // every piece of the design, the body and the ground
+    EXPECT_EQ(drawn(true), first);
+    // A run that ends without quitting (the host just goes) leaves nothing behind either.
+    EXPECT_EQ(drawn(false), first);
+    EXPECT_EQ(drawn(false), first);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ protected:
         engine::SceneManager::UnloadAll();
         engine::SceneManager::UnregisterScene(MapWindow::ISLAND_SCENE);
         engine::SceneManager::UnregisterScene(MapWindow::ENCOUNTER_SCENE);
+        // The real scenes come back for whatever runs next in this process.
+        GameScenes::RegisterAll();
     }
 
     // A new game on a generated map of size x size cells, the ship's tank full.

@@ -6,6 +6,7 @@
 #include "engine/testing/HeadlessHost.h"
 #include "engine/ui/Label.h"
 #include "trade/ContainerShowcase.h"
+#include "trade/ExchangeShowcase.h"
 #include "trade/Mobile_QuantitySlider.h"
 #include "trade/ResourceContainerUI.h"
 #include "trade/ResourceSlotUI.h"
@@ -36,6 +37,24 @@ TEST(ContainerShowcaseTest, ShowsTheHoldAndTheStockWithTheWoodsHint) {
     auto* slider = hint->quantitySlider->GetComponent<Mobile_QuantitySlider>();
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->QuantityText->Text(), "20");
+    ResourceSlotUI::lastResourceSlotSelected = nullptr;
+}
+
+// One process, two runs of the exchange (as a screenshot tool or a benchmark does): the first
+// run's quit must not leave the second without its message bus, pool and windows.
+TEST(ContainerShowcaseTest, ASecondRunAfterAQuitShowsTheExchangeAgain) {
+    auto openWindows = [] {
+        engine::HeadlessHost host;
+        ExchangeShowcase::Register();
+        EXPECT_TRUE(host.LoadScene("trade_exchange"));
+        host.Step(5);
+        const size_t open = engine::SceneManager::FindObjectsOfType<ResourceContainerUI>(false).size();
+        host.Quit();
+        return open;
+    };
+    const size_t first = openWindows();
+    EXPECT_EQ(first, 2u);
+    EXPECT_EQ(openWindows(), first);
     ResourceSlotUI::lastResourceSlotSelected = nullptr;
 }
 

@@ -119,6 +119,67 @@ TEST_F(GameMapTickTest, ProductionMessageCarriesWhereAndTheCap) {
     EXPECT_TRUE(m.Get<bool>(IslandTileStruct::RESOURCE_ADD_TO_STORAGE_KEY));
 }
 
+// A listener that answers a notice with one of its own, on the same message kind, while the first
+// is still being delivered: every later listener must still read the first one unchanged.
+class Echo : public ObserverEngine::ObserverListener {
+public:
+    explicit Echo(const IslandTileStruct& other) : other_(other) {
+        ObserverEngine::instance()->AddListener(IslandTileStruct::ISLAND_CHANNEL, this);
+    }
+    void Receive(const ObserverEngine::ObserverMessage& message) override {
+        if (message.key != IslandTileStruct::RESOURCE_PRODUCED_MESSAGE_DISPLAY || echoed_) return;
+        echoed_ = true;
+        other_.ProduceResource("res_gem", 99, -1, false);
+    }
+
+private:
+    const IslandTileStruct& other_;
+    bool echoed_ = false;
+};
+
+TEST_F(GameMapTickTest, ANoticeSentWhileOneOfItsKindIsDeliveredLeavesTheFirstIntact) {
+    Island& island = AddIsland();
+    auto& first = AddRecord<FixedProducer>(island, "velmora_first", 0, "res_wood", 1, -1);
+    auto& second = AddRecord<FixedProducer>(island, "velmora_second", 0, "res_wood", 1, -1);
+    Echo echo(second);
+    testing::BusRecorder late{IslandTileStruct::ISLAND_CHANNEL};  // hears after the echo
+
+    first.ProduceResource("res_wood", 3, -1, false);
+    first.ProduceResource("res_stone", 4, -1, false);
+
+    auto describe = [](const ObserverEngine::ObserverMessage& m) {
+        return m.key + " " + m.Get<std::string>(0) + " " + std::to_string(m.Get<int32_t>(1)) + " " +
+               std::to_string(m.Get<int32_t>(3)) + (m.Has(4) || m.Has(6) ? " +" : "");
+    };
+    std::vector<std::string> heard;
+    for (const auto& e : late.entries) heard.push_back(describe(e.message));
+    EXPECT_EQ(heard, (Keys{"RESOURCE_PRODUCED_DISPLAY res_gem 99 1", "RESOURCE_PRODUCED_DISPLAY res_wood 3 0",
+                           "RESOURCE_PRODUCED_DISPLAY res_stone 4 0"}));
+}
+
+TEST_F(GameMapTickTest, IslandsAreFoundByIdHoweverTheListWasFilled) {
+    map->AddIsland(std::make_unique<Island>(engine::Vector2{}, 5, Island::IslandType::None, Island::Ownership::ByPlayer));
+    map->AddIsland(std::make_unique<Island>(engine::Vector2{}, 0, Island::IslandType::None, Island::Ownership::ByPlayer));
+    map->AddIsland(std::make_unique<Island>(engine::Vector2{}, 5, Island::IslandType::None, Island::Ownership::ByPlayer));
+    map->AddIsland(std::make_unique<Island>(engine::Vector2{}, 100000, Island::IslandType::None, Island::Ownership::ByPlayer));
+    // The first island of an id wins, ids far past the list and negative ones work too.
+    EXPECT_EQ(map->GetIslandWithId(5), map->islands[0].get());
+    EXPECT_EQ(map->GetIslandWithId(0), map->islands[1].get());
+    EXPECT_EQ(map->GetIslandWithId(100000), map->islands[3].get());
+    EXPECT_EQ(map->GetIslandWithId(1), nullptr);
+    EXPECT_EQ(map->GetIslandWithId(-1), nullptr);
+
+    // A list changed behind the map's back is still searched right.
+    map->islands.clear();
+    map->islands.push_back(std::make_unique<Island>(engine::Vector2{}, 0, Island::IslandType::None, Island::Ownership::ByPlayer));
+    map->islands.push_back(std::make_unique<Island>(engine::Vector2{}, 5, Island::IslandType::None, Island::Ownership::ByPlayer));
+    EXPECT_EQ(map->GetIslandWithId(5), map->islands[1].get());
+    EXPECT_EQ(map->GetIslandWithId(0), map->islands[0].get());
+    map->AddIsland(std::make_unique<Island>(engine::Vector2{}, 2, Island::IslandType::None, Island::Ownership::ByPlayer));
+    EXPECT_EQ(map->GetIslandWithId(2), map->islands[2].get());
+    EXPECT_EQ(map->GetIslandWithId(5), map->islands[1].get());
+}
+
 TEST_F(GameMapTickTest, GoodsForAnIslandWithoutStorageAreLostSilently) {
     Island& island = AddIsland();
     AddManned<LumberjackTileStruct>(island, IslandTileStruct::LUMBERJACK_IDENTIFICATOR, 0);

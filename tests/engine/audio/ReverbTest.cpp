@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "tests/engine/audio/AudioTestUtil.h"
@@ -24,6 +25,20 @@ double RmsOfSide(const std::vector<float>& stereo, int side, double from, double
         part.push_back(stereo[f * 2 + static_cast<size_t>(side)]);
     }
     return audiotest::Rms(part);
+}
+
+// A song's reverb runs on the music worker; when the game quits it must stop at once.
+TEST(ReverbTest, ACancelledReverbStopsWithinAFewThousandFrames) {
+    const std::vector<float> dry = Click(4.0);
+    std::atomic<bool> cancel{true};
+    std::vector<float> stopped = dry;
+    Reverb::Apply(stopped, kRate, {}, &cancel);
+    EXPECT_EQ(stopped, dry);
+
+    cancel = false;
+    std::vector<float> ringing = dry;
+    Reverb::Apply(ringing, kRate, {}, &cancel);
+    EXPECT_GT(RmsOfSide(ringing, 0, 0.5, 1.0), 0.0);
 }
 
 TEST(ReverbTest, AClickRingsOnAndDiesAway) {

@@ -491,5 +491,44 @@ TEST(SoftwareRenderDeviceTest, ScaledLinearTexturesBlendBetweenTexels) {
     EXPECT_EQ(At(f, size, 20, 5).b, At(f, size, 20, 5).r);
 }
 
+// Stretched pictures are kept sampled between frames: what a later frame shows must still follow
+// the texture's pixels, the tint, the clip and the thread bands of that frame.
+TEST(SoftwareRenderDeviceTest, KeptStretchedPicturesFollowTheirTextureTintAndClip) {
+    const SizeI size{640, 480};
+    std::vector<uint8_t> ramp(8 * 4 * 4);
+    for (size_t i = 0; i < ramp.size(); i += 4) {
+        ramp[i] = static_cast<uint8_t>(i * 7);
+        ramp[i + 1] = static_cast<uint8_t>(255 - i * 3);
+        ramp[i + 2] = 40;
+        ramp[i + 3] = i % 12 == 0 ? 128 : 255;
+    }
+    auto frame = [&](SoftwareRenderDevice& device, const Texture& texture, const Color& tint, bool clipped) {
+        device.BeginFrame(Color::FromBytes(0, 0, 90));
+        if (clipped) device.PushClip({10, 20, 50, 60});
+        device.DrawTexture(texture, {3.3f, 4.6f, 600.0f, 470.0f}, tint);  // enough for two bands
+        if (clipped) device.PopClip();
+        device.EndFrame();
+        std::vector<uint8_t> f;
+        SizeI got;
+        EXPECT_TRUE(device.ReadPixels(f, got));
+        return f;
+    };
+    const Color half(1.0f, 0.5f, 0.5f, 0.6f);
+
+    SoftwareRenderDevice kept(size, 4);
+    auto texture = kept.CreateTexture(8, 4, ramp, TextureFilter::Linear);
+    frame(kept, *texture, Color::White(), true);  // samples only some rows, in the first band
+    SoftwareRenderDevice fresh(size, 1);
+    auto same = fresh.CreateTexture(8, 4, ramp, TextureFilter::Linear);
+    // The whole picture, tinted, as a device that never drew it before draws it.
+    EXPECT_EQ(frame(kept, *texture, half, false), frame(fresh, *same, half, false));
+
+    ASSERT_TRUE(texture->Update(Solid(8, 4, 0, 255, 0, 255)));
+    ExpectNear(At(frame(kept, *texture, Color::White(), false), size, 300, 400), {0, 255, 0, 255}, 0, "updated");
+    texture.reset();
+    auto other = kept.CreateTexture(8, 4, Solid(8, 4, 0, 0, 255, 255), TextureFilter::Linear);
+    ExpectNear(At(frame(kept, *other, Color::White(), false), size, 300, 400), {0, 0, 255, 255}, 0, "new texture");
+}
+
 }  // namespace
 }  // namespace engine
