@@ -4,4 +4,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${VELMORA_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja "$@"
-cmake --build "$build" --parallel "$(nproc)"
+# VELMORA_JOBS caps the parallel jobs on a shared machine; every core by default.
+cmake --build "$build" --parallel "${VELMORA_JOBS:-$(nproc)}"
