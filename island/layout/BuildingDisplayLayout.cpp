@@ -344,10 +344,10 @@ engine::Prefab BuildingDisplayLayout::Heart() {
 }
 
 engine::Prefab BuildingDisplayLayout::WaterDrop() {
-    static const engine::Prefab drop = engine::Prefab::Register("island/displays/water_drop", [](engine::Transform* parent) {
+    static const engine::Prefab drop = engine::Prefab::Register("island/displays/fish_water_drop", [](engine::Transform* parent) {
         engine::BuildScope scope;
         GameObject* dropObject = GameObject::Create("WaterDrop", parent);
-        auto* picture = dropObject->AddComponent<engine::SpriteRenderer>(Art("water_drop"));
+        auto* picture = dropObject->AddComponent<engine::SpriteRenderer>(Art("fish_water_drop"));
         picture->SetSortingLayerName("SpriteUI");
         auto* flight = dropObject->AddComponent<FeedingApple>();
         flight->rewardClip = "waterSplash";

@@ -583,6 +583,7 @@ TEST_F(GardenDisplayTest, GrietteAppearsAndSpeaksHerTwoLinesBeforeTheEnd) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(lines, (std::vector<std::string>{velmora::TranslationHandler::Translate("griette_1"),
                                                velmora::TranslationHandler::Translate("griette_2")}));
+    for (const std::string& line : lines) EXPECT_EQ(line.rfind("griette_", 0), std::string::npos) << "a line without English words";
     EXPECT_TRUE(display->grietteSprite->GetGameObject()->IsActiveSelf());
     EXPECT_FLOAT_EQ(display->grietteSprite->GetColor().a, 1.0f);
     EXPECT_FALSE(display->spriteCloud->GetGameObject()->IsActiveSelf());
