@@ -417,6 +417,19 @@ TEST_F(MansionPlannerTest, BuyingTheChangesPaysAndAppliesTheRedesign) {
     EXPECT_EQ(display->groundDecorContainer->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(MansionPlannerTest, WithoutAShipTheRedesignIsStillPaidFor) {
+    Open();
+    DesignABush(4);
+    session.ships.clear();
+    planner->Close();
+    host->StepSeconds(0.5f);
+    ASSERT_EQ(Dialog()->desc->Text(), T("mansion_changed_confirm_purchase"));
+    Dialog()->Confirm();
+    host->StepSeconds(0.5f);
+    EXPECT_EQ(session.resources.GetValue(velmora::ResourceHolder::GOLD), 99);
+    EXPECT_EQ(record()->layerTiles[M::GROUND_DECOR], (MansionTileStruct::Layer{{Idx(4, 0), Key("bush")}}));
+}
+
 TEST_F(MansionPlannerTest, RefusingTheChangesThrowsThemAway) {
     Open();
     DesignABush(4);
