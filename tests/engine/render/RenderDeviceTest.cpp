@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -528,6 +529,163 @@ TEST(SoftwareRenderDeviceTest, KeptStretchedPicturesFollowTheirTextureTintAndCli
     texture.reset();
     auto other = kept.CreateTexture(8, 4, Solid(8, 4, 0, 0, 255, 255), TextureFilter::Linear);
     ExpectNear(At(frame(kept, *other, Color::White(), false), size, 300, 400), {0, 0, 255, 255}, 0, "new texture");
+}
+
+// A frame drawn over the last one keeps its pixels only where nothing changed: every change to
+// the draws must still show exactly as a device drawing that frame alone shows it.
+TEST(SoftwareRenderDeviceTest, AFrameAfterAnotherIsThePictureOfItsOwnDraws) {
+    const SizeI size{320, 240};
+    std::vector<uint8_t> ramp(16 * 8 * 4);
+    for (size_t i = 0; i < ramp.size(); i += 4) {
+        ramp[i] = static_cast<uint8_t>(i * 5);
+        ramp[i + 1] = static_cast<uint8_t>(200 - i);
+        ramp[i + 2] = 90;
+        ramp[i + 3] = i % 16 == 0 ? 100 : 255;
+    }
+    enum Change { NONE, MOVED, REMOVED, ADDED, TEXTURE_UPDATED, CLEAR_COLOUR, LINE_MOVED, CLIP_GROWN, READ_MID_FRAME };
+    struct Case {
+        Change change;
+        const char* name;
+        bool still;  // nothing to draw again
+    };
+    const Case cases[] = {
+        {NONE, "the same frame", true},
+        {MOVED, "a sprite moved", false},
+        {REMOVED, "a panel gone from the middle", false},
+        {ADDED, "a dimmer added on top", false},
+        {TEXTURE_UPDATED, "a texture's pixels changed", false},
+        {CLEAR_COLOUR, "another clear colour", false},
+        {LINE_MOVED, "a line moved", false},
+        {CLIP_GROWN, "a larger clip", false},
+        {READ_MID_FRAME, "pixels read half-way", false},
+    };
+    auto draw = [&](SoftwareRenderDevice& device, Texture& picture, Change change) {
+        device.BeginFrame(change == CLEAR_COLOUR ? Color::FromBytes(10, 60, 20) : Color::FromBytes(0, 0, 90));
+        device.DrawRect({20, 20, 200, 150}, Color::FromBytes(200, 180, 40));
+        if (change != REMOVED) device.DrawRect({60.5f, 40.25f, 100, 60}, Color(0.2f, 0.3f, 0.9f, 0.5f));
+        const float x = change == MOVED ? 151.0f : 150.0f;
+        device.DrawTexture(picture, {x, 100, 16, 8});                 // at its own size
+        device.DrawTexture(picture, {30, 170, 230, 55}, Color(1, 0.8f, 0.8f, 0.9f));  // stretched
+        if (change == READ_MID_FRAME) {
+            std::vector<uint8_t> rgba;
+            SizeI got;
+            EXPECT_TRUE(device.ReadPixels(rgba, got));
+        }
+        device.PushClip({0, 0, change == CLIP_GROWN ? 300.0f : 120.0f, 240});
+        device.DrawTextureRegion(picture, {0, 0, 16, 8}, {90, 120, 64, 32}, Color::White(), 30.0f);
+        device.PopClip();
+        const float y = change == LINE_MOVED ? 12.0f : 10.0f;
+        device.DrawLine({5, y}, {310, y + 200}, Color::FromBytes(255, 255, 255, 180));
+        if (change == ADDED) device.DrawRect({0, 0, 320, 240}, Color(0, 0, 0, 0.4f));
+        device.EndFrame();
+        std::vector<uint8_t> rgba;
+        SizeI got;
+        EXPECT_TRUE(device.ReadPixels(rgba, got));
+        return rgba;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRenderDevice kept(size, 4);
+        auto picture = kept.CreateTexture(16, 8, ramp, TextureFilter::Linear);
+        draw(kept, *picture, NONE);
+        if (c.change == TEXTURE_UPDATED) {
+            std::vector<uint8_t> other = ramp;
+            for (size_t i = 0; i < other.size(); i += 4) other[i + 2] = 250;
+            ASSERT_TRUE(picture->Update(other));
+        }
+        const std::vector<uint8_t> again = draw(kept, *picture, c.change);
+
+        SoftwareRenderDevice fresh(size, 1);
+        auto same = fresh.CreateTexture(16, 8, picture->Pixels(), TextureFilter::Linear);
+        EXPECT_EQ(again, draw(fresh, *same, c.change));
+        if (c.still) {
+            EXPECT_EQ(kept.LastFramePixels(), 0);
+        } else {
+            EXPECT_GT(kept.LastFramePixels(), 0);
+        }
+    }
+}
+
+// Only the box around what changed is drawn again; after ForgetFrame the whole screen is.
+TEST(SoftwareRenderDeviceTest, ASmallChangeRedrawsASmallBox) {
+    SoftwareRenderDevice device({640, 480}, 2);
+    auto frame = [&](float x) {
+        device.BeginFrame(Color::Black());
+        device.DrawRect({0, 0, 640, 480}, Color::FromBytes(30, 90, 140));
+        device.DrawRect({x, 200, 10, 10}, Color::FromBytes(255, 0, 0));
+        device.EndFrame();
+    };
+    frame(100);
+    EXPECT_EQ(device.LastFramePixels(), 640 * 480);
+    frame(104);
+    EXPECT_GT(device.LastFramePixels(), 14 * 10);
+    EXPECT_LT(device.LastFramePixels(), 30 * 20);
+    std::vector<uint8_t> rgba;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(rgba, size));
+    EXPECT_EQ(At(rgba, size, 101, 205).r, 30);   // where the square was
+    EXPECT_EQ(At(rgba, size, 110, 205).r, 255);  // where it is
+    device.ForgetFrame();
+    frame(104);
+    EXPECT_EQ(device.LastFramePixels(), 640 * 480);
+}
+
+// Blending works on several pixels at once; each must still be straight-alpha "over" in whole
+// numbers (colour (s a + d (255 - a)) / 255 and alpha a + d (255 - a) / 255, rounded down),
+// and adding saturates, whatever the pixel's place in the row.
+TEST(SoftwareRenderDeviceTest, BlendsEveryPixelOfARowByTheSameWholeNumberRule) {
+    const int w = 45, h = 6;  // rows that do not split into fours
+    auto texels = [&](int seed, bool varyAlpha) {
+        std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+        for (size_t i = 0; i < px.size(); ++i) {
+            px[i] = static_cast<uint8_t>((i * 37 + static_cast<size_t>(seed) * 11) % 256);
+            if (i % 4 == 3 && !varyAlpha) px[i] = 255;
+            if (i % 4 == 3 && varyAlpha && (i / 4) % 7 == 0) px[i] = (i / 4) % 2 ? 0 : 255;  // clear and opaque texels too
+        }
+        return px;
+    };
+    using Px = std::array<int, 4>;
+    auto over = [](Px d, Px s) {
+        const int a = s[3], ia = 255 - a;
+        if (a == 0) return d;
+        return Px{(s[0] * a + d[0] * ia) / 255, (s[1] * a + d[1] * ia) / 255, (s[2] * a + d[2] * ia) / 255,
+                  a + d[3] * ia / 255};
+    };
+    auto add = [](Px d, Px s) {
+        return Px{std::min(255, d[0] + s[0] * s[3] / 255), std::min(255, d[1] + s[1] * s[3] / 255),
+                  std::min(255, d[2] + s[2] * s[3] / 255), d[3]};
+    };
+    const std::vector<uint8_t> under = texels(1, true), top = texels(2, true);
+    const Px dimmer{40, 90, 200, 150}, glow{250, 30, 120, 200};
+
+    SoftwareRenderDevice device({64, 48}, 1);
+    auto first = device.CreateTexture(w, h, under, TextureFilter::Point);
+    auto second = device.CreateTexture(w, h, top, TextureFilter::Point);
+    device.BeginFrame(Color::FromBytes(10, 20, 30, 40));
+    device.DrawTexture(*first, {3, 2, static_cast<float>(w), static_cast<float>(h)});
+    device.DrawTexture(*second, {3, 2, static_cast<float>(w), static_cast<float>(h)});
+    device.DrawRect({5, 4, 41, 3}, Color::FromBytes(40, 90, 200, 150));
+    device.DrawQuad(Quad{nullptr, RenderDevice::RectCorners({1, 6, 47, 1}), {0, 0, 1, 1}, Color::FromBytes(250, 30, 120, 200),
+                         0.0f, Color::White(), BlendMode::Additive});
+    device.EndFrame();
+    std::vector<uint8_t> got;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(got, size));
+
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            Px want{10, 20, 30, 40};
+            if (x >= 3 && x < 3 + w && y >= 2 && y < 2 + h) {
+                const size_t i = (static_cast<size_t>(y - 2) * w + static_cast<size_t>(x - 3)) * 4;
+                want = over(want, {under[i], under[i + 1], under[i + 2], under[i + 3]});
+                want = over(want, {top[i], top[i + 1], top[i + 2], top[i + 3]});
+            }
+            if (x >= 5 && x < 46 && y >= 4 && y < 7) want = over(want, dimmer);
+            if (x >= 1 && x < 48 && y == 6) want = add(want, glow);
+            const Pixel p = At(got, size, x, y);
+            ASSERT_EQ((Px{p.r, p.g, p.b, p.a}), want) << "at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
