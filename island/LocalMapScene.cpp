@@ -45,8 +45,17 @@
 #include "island/AutochargerRefuel.h"
 #include "island/WaypointFollower.h"
 #include "island/WaypointPathHolder.h"
+#include "island/displays/BotanicalDisplay.h"
+#include "island/displays/GiantArms.h"
+#include "island/displays/GrietteStatue.h"
+#include "island/displays/OraWorkshop.h"
+#include "island/displays/ShipwreckChicken.h"
 #include "island/story/QuestAnimator.h"
 #include "trade/ContainerControls.h"
+#include "trade/ShipPurchaseMenu.h"
+#include "trade/ShipPurchasedMenu.h"
+#include "ui/SingletonPanelManager.h"
+#include "world/records/ShippingOfficeTileStruct.h"
 #include "trade/ShipInfoMenu.h"
 #include "trade/ShipModuleUpgradeMenu.h"
 #include "ui/AmbientPlayer.h"
@@ -769,9 +778,15 @@ void LocalMapScene::ShowItemGained(const std::string& picture, Util::VoidCallbac
 }
 
 bool LocalMapScene::MarkOraWorkshopBuilt(int32_t workshopTileId) {
-    engine::Log::Warning("LocalMapScene.MarkOraWorkshopBuilt - The workshop at " + std::to_string(workshopTileId) +
-                         " has no built look to switch to");
-    return false;
+    engine::GameObject* building = islandRenderer ? islandRenderer->DrawnBuilding(workshopTileId) : nullptr;
+    auto* workshop = building ? building->GetComponentInChildren<OraWorkshop>(true) : nullptr;
+    if (!workshop) {
+        engine::Log::Warning("LocalMapScene.MarkOraWorkshopBuilt - The workshop at " + std::to_string(workshopTileId) +
+                             " has no built look to switch to");
+        return false;
+    }
+    workshop->MarkAsBuilt();
+    return true;
 }
 
 void LocalMapScene::ShowNotice(const std::string& text) { Toast(text, true); }
@@ -836,19 +851,39 @@ void LocalMapScene::AskYesNo(const std::string& text, const std::string& yesKey,
 
 void LocalMapScene::ReloadIsland() { engine::SceneManager::LoadScene("MapScene"); }
 
-void LocalMapScene::RebuildGiantArms() { engine::Log::Info("LocalMapScene.RebuildGiantArms - The hands stand restored"); }
+template <class Display>
+Display* LocalMapScene::DisplayOf(const std::string& buildingKey) const {
+    engine::GameObject* building = islandRenderer ? islandRenderer->getTileWithType(buildingKey) : nullptr;
+    return building ? building->GetComponentInChildren<Display>(true) : nullptr;
+}
 
-void LocalMapScene::RebuildStatue(const IslandTileStruct&, Util::VoidCallback onDone) {
+void LocalMapScene::RebuildGiantArms() {
+    if (auto* arms = DisplayOf<GiantArms>(IslandTileStruct::GIANT_HAND_IDENTIFICATOR)) arms->Rebuild();
+}
+
+void LocalMapScene::RebuildStatue(const IslandTileStruct& record, Util::VoidCallback onDone) {
+    const bool here = activeIslandStruct && record.islandId == activeIslandStruct->islandId;
+    engine::GameObject* building = here && islandRenderer ? islandRenderer->DrawnBuilding(record.tileId) : nullptr;
+    if (auto* statue = building ? building->GetComponentInChildren<GrietteStatue>(true) : nullptr) {
+        statue->Rebuild(std::move(onDone));
+        return;
+    }
     // Without a restoration to watch, the story goes on at once.
     if (onDone) onDone();
 }
 
-void LocalMapScene::RefreshChicken() {}
+void LocalMapScene::RefreshChicken() {
+    if (auto* wreck = DisplayOf<ShipwreckChicken>(IslandTileStruct::SHIPWRECK_IDENTIFICATOR)) wreck->Refresh();
+}
 
-void LocalMapScene::ShowChickenHeart() {}
+void LocalMapScene::ShowChickenHeart() {
+    if (auto* wreck = DisplayOf<ShipwreckChicken>(IslandTileStruct::SHIPWRECK_IDENTIFICATOR)) wreck->ShowHeart();
+}
 
 void LocalMapScene::RestoreGarden(int32_t stage) {
-    engine::Log::Info("LocalMapScene.RestoreGarden - The garden is at stage " + std::to_string(stage));
+    // The garden stands first on its island.
+    engine::GameObject* first = islandRenderer ? islandRenderer->DrawnBuilding(0) : nullptr;
+    if (auto* garden = first ? first->GetComponentInChildren<BotanicalDisplay>(true) : nullptr) garden->Bump(stage);
 }
 
 void LocalMapScene::OpenSkillWindow(bool) {
@@ -876,8 +911,22 @@ void LocalMapScene::StopMansionPlanning() {
     }
 }
 
-void LocalMapScene::ShowShipPurchased(const ShipData&, std::unique_ptr<ShipData>, int32_t, IslandTileStruct&) {
-    NotInThisScene("ShowShipPurchased");
+void LocalMapScene::ShowShipPurchased(const ShipData&, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
+                                      IslandTileStruct& office, std::function<bool()> payOnChoice) {
+    GameSession* session = Session();
+    SingletonPanelManager* panels = SingletonPanelManager::instance();
+    auto* choice = panels ? panels->GetPanel<ShipPurchasedMenu>() : nullptr;
+    auto* berth = dynamic_cast<ShippingOfficeTileStruct*>(&office);
+    if (!session || !session->getPlayerShip() || !choice || !berth) {
+        // Nothing was paid yet: the player keeps the old ship and the price.
+        NotInThisScene("ShowShipPurchased");
+        return;
+    }
+    engine::RectTransform* fadeOver = sceneControls && sceneControls->mainCanvas
+                                          ? dynamic_cast<engine::RectTransform*>(sceneControls->mainCanvas->GetTransform())
+                                          : nullptr;
+    choice->Show(session->getPlayerShip(), std::move(newShip), resaleValue, berth,
+                 [fadeOver] { ShipPurchaseMenu::ReloadOnNewShipPurchase(fadeOver); }, 0, std::move(payOnChoice));
 }
 
 void LocalMapScene::OpenCaravanList(ShippingOfficeTileStruct&) { NotInThisScene("OpenCaravanList"); }

@@ -163,7 +163,7 @@ public:
     void AskYesNo(const std::string& text, const std::string& yesKey, const std::string& noKey,
                   Util::VoidCallback onYes) override;
     void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
-                           IslandTileStruct& office) override;
+                           IslandTileStruct& office, std::function<bool()> payOnChoice) override;
     void ReloadIsland() override;
 
     // Scene data.
@@ -217,6 +217,9 @@ private:
     std::optional<engine::Vector3> IconPosition(const std::string& buildingKey) const;
     void PointMarkerAt(const std::string& markerKey);
     GameSession* Session() const;
+    // The display component of the first drawn building with the key; nullptr when none.
+    template <class Display>
+    Display* DisplayOf(const std::string& buildingKey) const;
 
     engine::SpritePtr ItemPicture(const std::string& pictureKey) const;
     engine::Routine SendWorkersOneByOne(WaypointList path, int32_t count);
