@@ -14,6 +14,7 @@
 #include "seamap/CaravanActionButton.h"
 #include "seamap/CaravanMenu.h"
 #include "seamap/display/CaravanMapShip.h"
+#include "trade/ShipFleetMenuButton.h"
 #include "tests/core/BusRecorder.h"
 #include "tests/seamap/SeaSceneFixture.h"
 #include "ui/animation/AnimatedLineRenderer.h"
@@ -296,6 +297,22 @@ TEST_F(CaravanSceneTest, TimePassingBeforeTheOverlayIsBuiltStillSailsTheCaravans
     window->AdvanceMoveTime(1.f);
     EXPECT_NEAR(engine::Vector2::Distance(Caravan(0).mapPosition, start), 20.f, 1e-3f);
     EXPECT_EQ(window->caravanShips.size(), 1u) << "its icon comes with the first step";
+}
+
+TEST_F(CaravanSceneTest, TheFleetListsRouteButtonOpensTheEditorAndClosingItHidesTheMap) {
+    MakeCaravanSession(2);
+    LoadSea(70);
+    ShipFleetMenuButton::CaravanRoutePlanner* planner = window;
+    planner->PlanRoute(1, Caravan(1));
+    host.StepSeconds(1.f);
+    EXPECT_TRUE(window->caravanOfficeModeHideEnabled);
+    EXPECT_EQ(window->selectedCaravan, &Caravan(1));
+    EXPECT_FALSE(window->shipImage->GetGameObject()->IsActiveSelf()) << "over the island the ship is not shown";
+    ASSERT_TRUE(Editor()->GetGameObject()->IsActiveSelf());
+    ClickCaption("Close");
+    host.StepSeconds(1.f);
+    EXPECT_FALSE(window->GetGameObject()->IsActiveSelf()) << "the whole map slides away";
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
 }
 
 TEST_F(CaravanSceneTest, PickingAStopWithThePad) {
