@@ -12,6 +12,7 @@
 #include "island/MansionDisplay.h"
 #include "island/WaypointPath.h"
 #include "island/WaypointPathHolder.h"
+#include "island/layout/BuildingActionsLayout.h"
 #include "island/layout/MansionDisplayLayout.h"
 #include "ui/animation/BasicAnimation.h"
 #include "world/IslandTileStruct.h"
@@ -79,7 +80,8 @@ void Icon(engine::GameObject* building, float left, float right, float top) {
     }
 }
 
-engine::GameObject* BuildStructure(engine::Transform* parent, const std::string& sprite, int region) {
+engine::GameObject* BuildStructure(engine::Transform* parent, const std::string& sprite, int region,
+                                   const std::string& key) {
     engine::GameObject* building = engine::GameObject::Create("Building", parent);
     engine::SpriteRenderer* picture = Picture(building, sprite, IslandBuildingLayout::BUILDING_LAYER, 0);
     const engine::Vector2 size = picture->GetSprite()->WorldSize();
@@ -87,6 +89,7 @@ engine::GameObject* BuildStructure(engine::Transform* parent, const std::string&
     Ground(building, region, -half, half);
     Paths(building, -half, 0.0f, half);
     Icon(building, -half, half, size.y);
+    BuildingActionsLayout::Dress(building, key, {IslandBuildingLayout::WALK_Y, half - 2.0f});
     return building;
 }
 
@@ -104,9 +107,9 @@ engine::Prefab BuildingTemplate(const std::string& key, int region) {
     const std::string name = "island/building/" + key + "/" + std::to_string(region);
     const std::string sprite = IslandBuildingLayout::PictureOf(key);
     const bool mansion = key == Tile::MANSION_IDENTIFICATOR;
-    return engine::Prefab::Register(name, [sprite, region, mansion](engine::Transform* parent) {
+    return engine::Prefab::Register(name, [sprite, region, mansion, key](engine::Transform* parent) {
         engine::BuildScope scope;
-        return mansion ? BuildMansion(parent, region) : BuildStructure(parent, sprite, region);
+        return mansion ? BuildMansion(parent, region) : BuildStructure(parent, sprite, region, key);
     });
 }
 
@@ -187,7 +190,7 @@ std::vector<engine::Prefab> IslandBuildingLayout::Bridges() {
 engine::Prefab IslandBuildingLayout::MissingBuilding() {
     static const engine::Prefab prefab = engine::Prefab::Register("island/building/unknown", [](engine::Transform* parent) {
         engine::BuildScope scope;
-        return BuildStructure(parent, "island/buildings/unknown_building", 0);
+        return BuildStructure(parent, "island/buildings/unknown_building", 0, "");
     });
     return prefab;
 }
