@@ -35,6 +35,20 @@ long long Milestone(const std::string& out, const std::string& name) {
     return at == std::string::npos ? -1 : std::atoll(out.c_str() + at + key.size());
 }
 
+// This process's environment with an English locale. A player's system names a language; a
+// build machine's "C" locale names none, and then the start stops at the language list, which
+// no button press passes.
+std::vector<std::string> PlayerEnvironment() {
+    std::vector<std::string> out;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string entry(*variable);
+        if (entry.starts_with("LANG=") || entry.starts_with("LC_ALL=") || entry.starts_with("LC_MESSAGES=")) continue;
+        out.push_back(entry);
+    }
+    out.push_back("LANG=en_US.UTF-8");
+    return out;
+}
+
 StartUp RunOnce(const std::filesystem::path& data) {
     StartUp result;
     std::filesystem::remove_all(data);
@@ -53,9 +67,13 @@ StartUp RunOnce(const std::filesystem::path& data) {
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = PlayerEnvironment();
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     const auto spawned = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, VELMORA_EXECUTABLE, &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawn(&pid, VELMORA_EXECUTABLE, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (error != 0) {

@@ -41,6 +41,7 @@
 #include "seamap/display/ObjectFollower.h"
 #include "seamap/display/ObjectivePointer.h"
 #include "seamap/Revealer.h"
+#include "seamap/parts/CaravanAutomation.h"
 #include "seamap/parts/TowRules.h"
 #include "seamap/display/UIMapTile.h"
 #include "seamap/events/EventFactory.h"
@@ -625,9 +626,23 @@ void MapWindow::AdvanceMoveTime(float seconds) {
     if (GameSession* session = Session()) session->timer.Advance(seconds);
 }
 
-void MapWindow::StepCaravans(float) {
-    // Every caravan with a route sails towards its next point here and does its point's work;
-    // that comes with the caravan work. The caravans only move while sailing time passes.
+void MapWindow::PassTime(float seconds) {
+    CaravanAutomation::InSteps(seconds, [this](float piece) { AdvanceMoveTime(piece); });
+}
+
+void MapWindow::StepCaravans(float seconds) {
+    GameSession* session = Session();
+    GameMap* map = Map();
+    if (!session || !map) return;
+    // Time may pass before the window was first shown; the caravans sail all the same.
+    if (!caravanOfficesListed) {
+        caravanOffices = CaravanAutomation::ListOffices(*map);
+        caravanOfficesListed = true;
+    }
+    caravanStep.Clear();
+    CaravanAutomation::Step(*session, *map, caravanOffices, seconds, caravanStep);
+    UpdateCaravanInfo(false);
+    if (caravanStep.routeEnded) SendCaravanStatusMessage();
 }
 
 void MapWindow::EmergencyFuel(bool stopMove) {
@@ -1094,23 +1109,15 @@ void MapWindow::SetCaravanActiveIsland(int32_t islandId) {
 
 void MapWindow::SetMapMode(MapMode newMapMode) { currentMapMode = newMapMode; }
 
-void MapWindow::UpdateCaravanInfo(bool) {
+void MapWindow::UpdateCaravanInfo(bool addedRemovedPoints) {
+    if (!addedRemovedPoints && caravanOfficesListed) return;
     GameMap* map = Map();
     if (!map) return;
-    caravanOffices.clear();
-    for (IslandTileStruct* record : map->getAllBuildingsOfType(GameSession::CARAVAN_OFFICE_KEY))
-        if (auto* office = dynamic_cast<ShippingOfficeTileStruct*>(record)) caravanOffices.push_back(office);
+    caravanOffices = CaravanAutomation::ListOffices(*map);
     caravanOfficesListed = true;
 }
 
-int32_t MapWindow::CountUnusedCaravans() const {
-    int32_t unused = 0;
-    for (const ShippingOfficeTileStruct* office : caravanOffices) {
-        for (const ShipData& ship : office->availableShipList)
-            if (!ship.HasRoute()) ++unused;
-    }
-    return unused;
-}
+int32_t MapWindow::CountUnusedCaravans() const { return CaravanAutomation::CountUnused(caravanOffices); }
 
 void MapWindow::SendCaravanStatusMessage() {
     ObserverEngine::ObserverMessage message(ShipData::CARAVAN_AMOUNT_CHANGE);

@@ -23,6 +23,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Prefab.h"
+#include "seamap/parts/CaravanAutomation.h"
 #include "seamap/parts/IslandSelection.h"
 #include "seamap/parts/MapCamera.h"
 #include "seamap/parts/MapOverlay.h"
@@ -133,6 +134,9 @@ public:
     void OnMapPointLeave(int32_t islandId);
     // The one way sailing time passes: caravans step, then the clock.
     void AdvanceMoveTime(float seconds) override;
+    // A longer stretch of sailing time at once (the day spent on an island), passed in steps no
+    // longer than a fast-forwarded frame so the caravans handle their points on the way.
+    void PassTime(float seconds);
     // The point a route to an island aims at: the right edge of its icon, within the map.
     engine::Vector2 IslandRoutePoint(int32_t islandId) const;
 
@@ -256,6 +260,8 @@ public:
     MapCamera camera;
     IslandSelection selection;
     MapOverlay overlay;
+    // What the last caravan step did, kept to reuse its list.
+    CaravanAutomation::StepOutcome caravanStep;
 
     // The octopus capture's and the visit's scene changes, replaceable by tests.
     static inline std::function<void(const std::string&)> loadScene;

@@ -72,7 +72,12 @@ void NavigationSceneControls::Start() {
     if (ObserverEngine* bus = ObserverEngine::instance()) bus->AddListener(InGameTimer::TIMER_CHANNEL, this);
     if (session && session->dailyActionTaken) {
         session->dailyActionTaken = false;
-        session->timer.AdvanceByDay();
+        // The day on the island passes for the caravans too.
+        if (mapWindow) {
+            mapWindow->PassTime(session->timer.timeInADay);
+        } else {
+            session->timer.AdvanceByDay();
+        }
     }
     engine::Log::Info("Start done");
     if (AmbientPlayer* ambient = AmbientPlayer::instance()) {
