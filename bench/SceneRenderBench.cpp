@@ -37,14 +37,17 @@ const std::vector<std::string>& Scenes() {
     return scenes;
 }
 
-enum Device { SDL_SOFTWARE = 0, OWN_ONE_THREAD = 1, OWN_ALL_CORES = 2, NULL_DEVICE = 3 };
+// Our rasteriser draws again only where a frame differs from the last; the last kind makes it
+// draw every frame whole, as the first frame of a screen or a screen that moves everywhere.
+enum Device { SDL_SOFTWARE = 0, OWN_ONE_THREAD = 1, OWN_ALL_CORES = 2, NULL_DEVICE = 3, OWN_ALL_CORES_WHOLE = 4 };
 
 std::unique_ptr<engine::RenderDevice> MakeDevice(int64_t kind) {
     const engine::SizeI size{1920, 1080};
     switch (kind) {
         case SDL_SOFTWARE: return engine::SdlRenderDevice::Offscreen(size);
         case OWN_ONE_THREAD: return std::make_unique<engine::SoftwareRenderDevice>(size, 1);
-        case OWN_ALL_CORES: return std::make_unique<engine::SoftwareRenderDevice>(size, 0);
+        case OWN_ALL_CORES:
+        case OWN_ALL_CORES_WHOLE: return std::make_unique<engine::SoftwareRenderDevice>(size, 0);
         default: {
             auto device = std::make_unique<engine::NullRenderDevice>(size);
             device->SetRecording(false);
@@ -87,19 +90,30 @@ void BM_SceneFrame(benchmark::State& state) {
         state.SkipWithError("no device");
         return;
     }
+    auto* own = dynamic_cast<engine::SoftwareRenderDevice*>(device.get());
+    const bool whole = state.range(1) == OWN_ALL_CORES_WHOLE;
+    int64_t redrawn = 0;
     const bool loaded = RunScene(scene, *device, 30, [&](engine::HeadlessHost& host) {
-        for (auto _ : state) host.Step(1);
+        for (auto _ : state) {
+            if (whole) own->ForgetFrame();
+            host.Step(1);
+            if (own) redrawn += own->LastFramePixels();
+        }
     });
     if (!loaded) {
         state.SkipWithError("no such scene");
         return;
     }
     state.counters["quads"] = device->Stats().quads;
+    // The share of the screen drawn again per frame.
+    if (own && state.iterations() > 0)
+        state.counters["redrawn"] = static_cast<double>(redrawn) / static_cast<double>(state.iterations()) / (1920.0 * 1080.0);
 }
 
 void SceneArguments(benchmark::internal::Benchmark* b) {
     for (size_t s = 0; s < Scenes().size(); ++s)
-        for (int d : {SDL_SOFTWARE, OWN_ONE_THREAD, OWN_ALL_CORES, NULL_DEVICE}) b->Args({static_cast<int64_t>(s), d});
+        for (int d : {SDL_SOFTWARE, OWN_ONE_THREAD, OWN_ALL_CORES, NULL_DEVICE, OWN_ALL_CORES_WHOLE})
+            b->Args({static_cast<int64_t>(s), d});
 }
 // Real time: our rasteriser's threads work while the calling thread waits; the CPU time of the
 // whole process is what `perf stat` or the one-thread figure tell.

@@ -70,11 +70,19 @@ void ObserverEngine::AddListener(const std::string& channel, ObserverListener* l
 }
 
 void ObserverEngine::SendGameMessage(std::string_view channel, const ObserverMessage& message) {
+    // The world's tick sends thousands of messages on one channel in a row: comparing with the
+    // last channel's name is cheaper than hashing it. Channels are never removed or reordered,
+    // so a remembered index stays good.
+    if (lastChannel_ < channels_.size() && channels_[lastChannel_].name == channel) {
+        Deliver(lastChannel_, message);
+        return;
+    }
     auto it = channelIndex_.find(channel);
     if (it == channelIndex_.end()) {
         engine::Log::Warning("Observer Channel Not Found: " + std::string(channel));
         return;
     }
+    lastChannel_ = it->second;
     Deliver(it->second, message);
 }
 

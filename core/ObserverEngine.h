@@ -5,6 +5,7 @@
 // in. It also forces a save when the application is sent to the background.
 #include <any>
 #include <cstdint>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -28,6 +29,13 @@ public:
         std::map<int32_t, std::any> data;
 
         bool Has(int32_t index) const { return data.find(index) != data.end(); }
+
+        // The value at index if it is there as a T, without a copy or a log line; nullptr otherwise.
+        template <class T>
+        const T* Find(int32_t index) const {
+            auto it = data.find(index);
+            return it == data.end() ? nullptr : std::any_cast<T>(&it->second);
+        }
 
         // Stores a value; string literals are kept as std::string so Get<std::string> finds them.
         template <class T>
@@ -119,6 +127,7 @@ private:
         size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> channelIndex_;
+    size_t lastChannel_ = SIZE_MAX;  // the channel of the last message sent
     int64_t lastMobileSaveFrame_ = -1;
 };
 

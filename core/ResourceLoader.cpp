@@ -1,6 +1,9 @@
 #include "core/ResourceLoader.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "core/ResourceContainer.h"
 
 #include "core/SpriteLookup.h"
 #include "engine/io/XmlDocument.h"
@@ -44,7 +47,39 @@ ResourceLoader::ResourceLoader(std::vector<Resource> entries, const IconLoader& 
             engine::Log::Warning("ResourceLoader - duplicate good " + r.resourceName + " ignored");
         }
     }
+    IndexEntries();
     activeLoader = this;
+}
+
+uint64_t ResourceLoader::Print(std::string_view key) {
+    // Goods keys are short ("res_apple_juice"): the first and last eight bytes and the length
+    // tell them apart; longer or shorter keys mix every byte.
+    const size_t n = key.size();
+    uint64_t h = n * 0x9e3779b97f4a7c15ull;
+    if (n >= 8 && n <= 16) {
+        uint64_t a, b;
+        std::memcpy(&a, key.data(), 8);
+        std::memcpy(&b, key.data() + n - 8, 8);
+        h ^= a * 0xc2b2ae3d27d4eb4full;
+        h ^= (b ^ (h >> 29)) * 0x165667b19e3779f9ull;
+    } else {
+        for (char c : key) h = (h ^ static_cast<uint8_t>(c)) * 0x100000001b3ull;
+    }
+    return h ^ (h >> 32);
+}
+
+void ResourceLoader::IndexEntries() {
+    // At most half full, so a miss ends after a probe or two.
+    size_t size = 16;
+    while (size < 2 * resourceDictionary.size()) size *= 2;
+    slots_.assign(size, Slot{});
+    slotMask_ = size - 1;
+    for (const auto& [key, resource] : resourceDictionary) {
+        const uint64_t print = Print(key);
+        size_t at = static_cast<size_t>(print) & slotMask_;
+        while (slots_[at].resource) at = (at + 1) & slotMask_;
+        slots_[at] = Slot{print, &resource};
+    }
 }
 
 ResourceLoader::~ResourceLoader() {
@@ -62,8 +97,13 @@ std::vector<ResourceLoader::Resource> ResourceLoader::ReadCatalogueText(std::str
 std::string ResourceLoader::DefaultCataloguePath() { return std::string(VELMORA_ASSET_DIR) + "/data/goods.xml"; }
 
 const ResourceLoader::Resource* ResourceLoader::GetResource(std::string_view key) const {
-    auto it = resourceDictionary.find(key);
-    return it == resourceDictionary.end() ? nullptr : &it->second;
+    if (slots_.empty()) return nullptr;
+    const uint64_t print = Print(key);
+    for (size_t at = static_cast<size_t>(print) & slotMask_;; at = (at + 1) & slotMask_) {
+        const Slot& slot = slots_[at];
+        if (!slot.resource) return nullptr;
+        if (slot.print == print && ResourceContainer::SameKey(slot.resource->resourceName, key)) return slot.resource;
+    }
 }
 
 int32_t ResourceLoader::GetStackSize(std::string_view key) const {

@@ -66,6 +66,19 @@ public:
     std::vector<std::string> possibleResources;
 
     static ResourceLoader* activeLoader;
+
+private:
+    // The dictionary's entries again in an open table found by a cheap print of the key: every
+    // good a container takes or merges asks for its stack limit, thousands of times a day, and
+    // hashing the key's bytes each time was a tenth of the world's tick.
+    struct Slot {
+        uint64_t print = 0;
+        const Resource* resource = nullptr;
+    };
+    static uint64_t Print(std::string_view key);
+    void IndexEntries();
+    std::vector<Slot> slots_;
+    size_t slotMask_ = 0;
 };
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/GameSession.h"
 #include "core/ShipData.h"
@@ -192,6 +193,8 @@ void MapQuickNavMenu::Refresh() {
         IslandMapStruct* island = selectedIslands[n];
         const auto index = static_cast<int32_t>(n);
         engine::GameObject* line = Place(islandLinePrefab, listContainer, {BASE_X, -1.f - LINE_HEIGHT * static_cast<float>(n)});
+        // "Line_0", "Line_1": lines shown together need names that tell them apart.
+        if (line) VelmoraPoolManager::NameByPlace(*line, std::to_string(n));
         engine::RectTransform* lineRect = RectOf(line);
         if (!lineRect) continue;
         height += lineRect->SizeDelta().y;

@@ -349,7 +349,12 @@ void GameMap::StoreProducedGoods(const ObserverEngine::ObserverMessage& message)
     auto* storage =
         dynamic_cast<StorageTileStruct*>(island.GetFirstTileWithType(IslandTileStruct::STORAGE_IDENTIFICATOR, false));
     if (!storage) return;  // no storage: the goods are lost
-    const std::string good = message.Get<std::string>(IslandTileStruct::RESOURCE_NAME_KEY);
+    // The key is read in place: the message outlives this call and nothing refills it meanwhile
+    // (a nested post of the same kind gets a message of its own).
+    std::string copied;
+    const std::string* found = message.Find<std::string>(IslandTileStruct::RESOURCE_NAME_KEY);
+    if (!found) copied = message.Get<std::string>(IslandTileStruct::RESOURCE_NAME_KEY);
+    const std::string& good = found ? *found : copied;
     int32_t amount = message.Get<int32_t>(IslandTileStruct::RESOURCE_AMOUNT_KEY);
     const int32_t cap = message.Has(IslandTileStruct::RESOURCE_PRODUCTION_LIMIT)
                             ? message.Get<int32_t>(IslandTileStruct::RESOURCE_PRODUCTION_LIMIT)

@@ -56,6 +56,7 @@ struct SoftwareRenderDevice::FillColour {
 
 struct SoftwareRenderDevice::Fill : FillColour {
     int clipLeft = 0, clipTop = 0, clipRight = 0, clipBottom = 0;
+    int textureVersion = 0;  // the texture's pixels as they were when queued
     int lineFirst = -1, lineCount = 0;  // a hairline strip in linePoints_ instead of a quad
     bool closed = false;
     const Texture* texture = nullptr;
@@ -112,7 +113,7 @@ void SoftwareRenderDevice::WorkerLoop(int index) {
             rows = jobRows_;
         }
         if (index >= bands) continue;
-        RunBand(index * rows, std::min(size_.height, (index + 1) * rows));
+        RunBand(region_.top + index * rows, std::min(region_.bottom, region_.top + (index + 1) * rows));
         std::lock_guard lock(jobMutex_);
         if (--bandsLeft_ == 0) jobDone_.notify_one();
     }
@@ -123,6 +124,7 @@ void SoftwareRenderDevice::Queue(Fill fill) {
     fill.clipTop = clipTop_;
     fill.clipRight = clipRight_;
     fill.clipBottom = clipBottom_;
+    fill.textureVersion = fill.texture ? fill.texture->Version() : 0;
     if (fill.lineFirst < 0) {
         // Rough work estimate (the box inside the clip) to decide how many threads pay off.
         const float l = std::max(static_cast<float>(clipLeft_), std::min({fill.p[0].x, fill.p[1].x, fill.p[2].x, fill.p[3].x}));
@@ -136,28 +138,41 @@ void SoftwareRenderDevice::Queue(Fill fill) {
 }
 
 void SoftwareRenderDevice::Flush() {
-    if (queue_.empty()) return;
-    // A thread for every quarter million pixels or so; light frames are not worth waking them.
-    constexpr double kPixelsPerThread = 250000.0;
-    const int wanted = static_cast<int>(pendingPixels_ / kPixelsPerThread) + 1;
-    const int bands = std::clamp(wanted, 1, std::min(threads_, size_.height));
-    if (bands <= 1) {
-        RunBand(0, size_.height);
-    } else {
-        if (workers_.empty()) StartWorkers();
-        const int rows = (size_.height + bands - 1) / bands;
-        {
-            std::lock_guard lock(jobMutex_);
-            jobBands_ = bands;
-            jobRows_ = rows;
-            bandsLeft_ = bands - 1;
-            ++jobNumber_;
-        }
-        jobReady_.notify_all();
-        RunBand(0, std::min(size_.height, rows));
-        std::unique_lock lock(jobMutex_);
-        jobDone_.wait(lock, [&] { return bandsLeft_ == 0; });
+    if (queue_.empty() && !clearPending_) return;
+    // Drawn in the middle of a frame (a texture is about to change, the pixels are read): the
+    // frame so far is drawn whole and the next one cannot be compared with it.
+    DrawRegion(Region{0, 0, size_.width, size_.height});
+    lastFrameKnown_ = false;
+    lastFramePixels_ = static_cast<int64_t>(size_.width) * size_.height;
+    EndFlush();
+}
+
+void SoftwareRenderDevice::FinishFrame() {
+    if (!clearPending_) {
+        // Part of the frame went out already: draw the rest on top.
+        if (!queue_.empty()) DrawRegion(Region{0, 0, size_.width, size_.height});
+        lastFrameKnown_ = false;
+        lastFramePixels_ = static_cast<int64_t>(size_.width) * size_.height;
+        EndFlush();
+        return;
     }
+    // The whole frame is queued. What the last frame drew stays where both frames agree: only
+    // the box around the draws that differ is cleared and drawn again.
+    Region dirty{0, 0, size_.width, size_.height};
+    if (lastFrameKnown_ && clearWord_ == lastClearWord_) dirty = ChangedRegion();
+    if (dirty.left < dirty.right && dirty.top < dirty.bottom) DrawRegion(dirty);
+    lastFramePixels_ = dirty.left < dirty.right && dirty.top < dirty.bottom
+                           ? static_cast<int64_t>(dirty.right - dirty.left) * (dirty.bottom - dirty.top)
+                           : 0;
+    std::swap(lastQueue_, queue_);
+    std::swap(lastLinePoints_, linePoints_);
+    lastClearWord_ = clearWord_;
+    lastFrameKnown_ = true;
+    EndFlush();
+}
+
+void SoftwareRenderDevice::EndFlush() {
+    clearPending_ = false;
     queue_.clear();
     linePoints_.clear();
     pendingPixels_ = 0.0;
@@ -173,7 +188,119 @@ void SoftwareRenderDevice::Flush() {
     }
 }
 
+void SoftwareRenderDevice::DrawRegion(const Region& region) {
+    region_ = region;
+    const double share = static_cast<double>(region.right - region.left) * static_cast<double>(region.bottom - region.top) /
+                         (static_cast<double>(size_.width) * static_cast<double>(size_.height));
+    // A thread for every quarter million pixels or so; light frames are not worth waking them.
+    constexpr double kPixelsPerThread = 250000.0;
+    const double work = pendingPixels_ * share + (clearPending_ ? share * size_.width * size_.height : 0.0);
+    const int height = region.bottom - region.top;
+    const int wanted = static_cast<int>(work / kPixelsPerThread) + 1;
+    const int bands = std::clamp(wanted, 1, std::min(threads_, height));
+    if (bands <= 1) {
+        RunBand(region.top, region.bottom);
+        return;
+    }
+    if (workers_.empty()) StartWorkers();
+    const int rows = (height + bands - 1) / bands;
+    {
+        std::lock_guard lock(jobMutex_);
+        jobBands_ = bands;
+        jobRows_ = rows;
+        bandsLeft_ = bands - 1;
+        ++jobNumber_;
+    }
+    jobReady_.notify_all();
+    RunBand(region.top, std::min(region.bottom, region.top + rows));
+    std::unique_lock lock(jobMutex_);
+    jobDone_.wait(lock, [&] { return bandsLeft_ == 0; });
+}
+
+namespace {
+
+bool SameDraw(const SoftwareRenderDevice::Fill& a, const SoftwareRenderDevice::Fill& b) {
+    auto sameColor = [](const Color& x, const Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; };
+    if (a.texture != b.texture || a.textureVersion != b.textureVersion || a.blend != b.blend ||
+        (a.lineFirst < 0) != (b.lineFirst < 0) || a.lineCount != b.lineCount || a.closed != b.closed ||
+        a.clipLeft != b.clipLeft || a.clipTop != b.clipTop || a.clipRight != b.clipRight || a.clipBottom != b.clipBottom ||
+        !sameColor(a.color, b.color) || a.oneColorStrength != b.oneColorStrength || !sameColor(a.oneColor, b.oneColor))
+        return false;
+    if (a.lineFirst >= 0) return true;  // the points are compared by the caller
+    for (int k = 0; k < 4; ++k)
+        if (a.p[k].x != b.p[k].x || a.p[k].y != b.p[k].y || a.uv[k].x != b.uv[k].x || a.uv[k].y != b.uv[k].y) return false;
+    return true;
+}
+
+// Whole pixels from a coordinate, kept to the screen (and to a number at all).
+int PixelBound(float v, int limit) {
+    if (!(v > 0.0f)) return 0;
+    if (!(v < static_cast<float>(limit))) return limit;
+    return static_cast<int>(v);
+}
+
+}  // namespace
+
+SoftwareRenderDevice::Region SoftwareRenderDevice::Footprint(const Fill& f, const std::vector<PointF>& points) const {
+    // A box that holds every pixel the draw can touch: its corners' box grown by a pixel, inside
+    // its clip.
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    auto span = [&](const PointF* first, size_t count) {
+        minX = maxX = first[0].x;
+        minY = maxY = first[0].y;
+        for (size_t i = 1; i < count; ++i) {
+            minX = std::min(minX, first[i].x), maxX = std::max(maxX, first[i].x);
+            minY = std::min(minY, first[i].y), maxY = std::max(maxY, first[i].y);
+        }
+    };
+    if (f.lineFirst >= 0) {
+        if (f.lineCount <= 0) return Region{0, 0, 0, 0};
+        span(points.data() + f.lineFirst, static_cast<size_t>(f.lineCount));
+    } else {
+        span(f.p, 4);
+    }
+    for (float v : {minX, maxX, minY, maxY})
+        if (!std::isfinite(v)) return Region{f.clipLeft, f.clipTop, f.clipRight, f.clipBottom};
+    return Region{std::max(f.clipLeft, PixelBound(std::floor(minX) - 1.0f, size_.width)),
+                  std::max(f.clipTop, PixelBound(std::floor(minY) - 1.0f, size_.height)),
+                  std::min(f.clipRight, PixelBound(std::ceil(maxX) + 2.0f, size_.width)),
+                  std::min(f.clipBottom, PixelBound(std::ceil(maxY) + 2.0f, size_.height))};
+}
+
+SoftwareRenderDevice::Region SoftwareRenderDevice::ChangedRegion() const {
+    // Draws the same at both ends of the two lists leave the same pixels wherever the draws in
+    // between do not reach: those pixels see the same draws in the same order on the same clear.
+    auto same = [&](size_t i, size_t j) {
+        const Fill& a = lastQueue_[i];
+        const Fill& b = queue_[j];
+        if (!SameDraw(a, b)) return false;
+        if (a.lineFirst < 0) return true;
+        return std::equal(lastLinePoints_.begin() + a.lineFirst, lastLinePoints_.begin() + a.lineFirst + a.lineCount,
+                          linePoints_.begin() + b.lineFirst,
+                          [](const PointF& x, const PointF& y) { return x.x == y.x && x.y == y.y; });
+    };
+    size_t head = 0;
+    const size_t common = std::min(lastQueue_.size(), queue_.size());
+    while (head < common && same(head, head)) ++head;
+    size_t tail = 0;
+    while (tail < common - head && same(lastQueue_.size() - 1 - tail, queue_.size() - 1 - tail)) ++tail;
+    Region dirty{size_.width, size_.height, 0, 0};
+    auto add = [&](const Fill& f, const std::vector<PointF>& points) {
+        const Region r = Footprint(f, points);
+        if (r.left >= r.right || r.top >= r.bottom) return;
+        dirty.left = std::min(dirty.left, r.left);
+        dirty.top = std::min(dirty.top, r.top);
+        dirty.right = std::max(dirty.right, r.right);
+        dirty.bottom = std::max(dirty.bottom, r.bottom);
+    };
+    for (size_t i = head; i + tail < lastQueue_.size(); ++i) add(lastQueue_[i], lastLinePoints_);
+    for (size_t i = head; i + tail < queue_.size(); ++i) add(queue_[i], linePoints_);
+    return dirty;
+}
+
 void SoftwareRenderDevice::ForgetTexture(const Texture* texture) {
+    // Another texture may come to live at the same address.
+    lastFrameKnown_ = false;
     std::erase_if(stretched_, [&](const std::unique_ptr<Stretched>& s) {
         if (s->texture != texture) return false;
         stretchBytes_ -= s->rgba.size();
@@ -182,6 +309,14 @@ void SoftwareRenderDevice::ForgetTexture(const Texture* texture) {
 }
 
 void SoftwareRenderDevice::RunBand(int top, int bottom) {
+    if (clearPending_) {
+        const size_t stride = static_cast<size_t>(size_.width);
+        auto* words = reinterpret_cast<uint32_t*>(pixels_.data());
+        for (int y = top; y < bottom; ++y) {
+            uint32_t* row = words + static_cast<size_t>(y) * stride;
+            std::fill(row + region_.left, row + region_.right, clearWord_);
+        }
+    }
     for (const Fill& f : queue_) {
         if (f.lineFirst >= 0) {
             Plot(f, top, bottom);
@@ -192,15 +327,17 @@ void SoftwareRenderDevice::RunBand(int top, int bottom) {
 }
 
 void SoftwareRenderDevice::BeginFrame(const Color& clear) {
-    Flush();
+    // A frame that was never ended is drawn now, as its end would have.
+    if (clearPending_ || !queue_.empty()) FinishFrame();
     RenderDevice::BeginFrame(clear);
     const uint8_t c[4] = {static_cast<uint8_t>(Channel(clear.r)), static_cast<uint8_t>(Channel(clear.g)),
                           static_cast<uint8_t>(Channel(clear.b)), static_cast<uint8_t>(Channel(clear.a))};
-    uint32_t word;
-    std::memcpy(&word, c, 4);
-    auto* words = reinterpret_cast<uint32_t*>(pixels_.data());
-    std::fill(words, words + pixels_.size() / 4, word);
+    std::memcpy(&clearWord_, c, 4);
+    // Cleared when the frame is drawn, and then only where it changed.
+    clearPending_ = true;
 }
+
+void SoftwareRenderDevice::ForgetFrame() { lastFrameKnown_ = false; }
 
 TexturePtr SoftwareRenderDevice::CreateTexture(int width, int height, std::span<const uint8_t> rgba, TextureFilter filter) {
     if (width <= 0 || height <= 0) {
@@ -369,8 +506,8 @@ void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBot
     Stretched& s = *f.stretched;
     const int top = std::max({s.top, f.clipTop, bandTop});
     const int bottom = std::min({s.top + s.height, f.clipBottom, bandBottom});
-    const int left = std::max(s.left, f.clipLeft);
-    const int right = std::min(s.left + s.width, f.clipRight);
+    const int left = std::max({s.left, f.clipLeft, region_.left});
+    const int right = std::min({s.left + s.width, f.clipRight, region_.right});
     if (top >= bottom || left >= right) return;
 
     const Texture& tex = *s.texture;
@@ -466,8 +603,8 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
     const float maxX = std::max({P[0].x, P[1].x, P[2].x});
     const int top = std::max({f.clipTop, bandTop, static_cast<int>(std::ceil(minY - 0.5f))});
     const int bottom = std::min({f.clipBottom, bandBottom, static_cast<int>(std::ceil(maxY - 0.5f))});
-    const int left = std::max(f.clipLeft, static_cast<int>(std::ceil(minX - 0.5f)));
-    const int right = std::min(f.clipRight, static_cast<int>(std::ceil(maxX - 0.5f)));
+    const int left = std::max({f.clipLeft, region_.left, static_cast<int>(std::ceil(minX - 0.5f))});
+    const int right = std::min({f.clipRight, region_.right, static_cast<int>(std::ceil(maxX - 0.5f))});
     if (top >= bottom || left >= right) return;
 
     // Texture coordinates as affine functions of the pixel centre: u = ux X + uy Y + uc.
@@ -689,6 +826,7 @@ void SoftwareRenderDevice::Plot(const Fill& line, int bandTop, int bandBottom) {
     const size_t count = static_cast<size_t>(line.lineCount);
     const size_t segments = line.closed ? count : count - 1;
     const int top = std::max(line.clipTop, bandTop), bottom = std::min(line.clipBottom, bandBottom);
+    const int clipLeft = std::max(line.clipLeft, region_.left), clipRight = std::min(line.clipRight, region_.right);
     for (size_t i = 0; i < segments; ++i) {
         const PointF p = points[i];
         const PointF q = points[(i + 1) % count];
@@ -699,7 +837,7 @@ void SoftwareRenderDevice::Plot(const Fill& line, int bandTop, int bandBottom) {
         for (int k = 0; k <= last; ++k) {
             const int x = FastFloor(p.x + dx * static_cast<float>(k) / static_cast<float>(steps));
             const int y = FastFloor(p.y + dy * static_cast<float>(k) / static_cast<float>(steps));
-            if (x < line.clipLeft || x >= line.clipRight || y < top || y >= bottom) continue;
+            if (x < clipLeft || x >= clipRight || y < top || y >= bottom) continue;
             BlendPixel(pixels_.data() + (static_cast<size_t>(y) * static_cast<size_t>(size_.width) + static_cast<size_t>(x)) * 4u,
                        r, g, b, a, BlendMode::Alpha);
         }

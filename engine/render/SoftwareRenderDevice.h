@@ -24,7 +24,7 @@ public:
     ~SoftwareRenderDevice() override;
 
     void BeginFrame(const Color& clear) override;
-    void EndFrame() override { Flush(); }
+    void EndFrame() override { FinishFrame(); }
     SizeI OutputSize() const override { return size_; }
     TexturePtr CreateTexture(int width, int height, std::span<const uint8_t> rgba = {},
                              TextureFilter filter = TextureFilter::Linear) override;
@@ -48,12 +48,28 @@ public:
     static constexpr size_t kStretchCacheBytes = 96u << 20;
     size_t StretchCacheBytes() const { return stretchBytes_; }
 
-    // The colour part of a queued draw.
+    // A still screen costs nothing to draw again: a frame whose draws match the last frame's is
+    // cleared and drawn only inside the box around the draws that differ. The next frame is
+    // drawn whole after this (for a frame buffer whose pixels were changed from outside).
+    void ForgetFrame();
+    // Pixels the last frame cleared and drew again (the whole screen when drawn whole).
+    int64_t LastFramePixels() const { return lastFramePixels_; }
+
+    // The colour part of a queued draw, and the whole of one.
     struct FillColour;
+    struct Fill;
 
 private:
-    struct Fill;
+    // Pixels [left, right) x [top, bottom).
+    struct Region {
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
     struct Stretched;
+    void FinishFrame();
+    void EndFlush();
+    void DrawRegion(const Region& region);
+    Region ChangedRegion() const;
+    Region Footprint(const Fill& f, const std::vector<PointF>& points) const;
     Stretched* FindStretched(const Fill& fill);
     void DrawStretched(const Fill& fill, int bandTop, int bandBottom);
     void Queue(Fill fill);
@@ -66,6 +82,16 @@ private:
 
     SizeI size_;
     int threads_ = 1;
+    // The frame's clear waits until it is drawn, so pixels that did not change keep last frame's.
+    bool clearPending_ = false;
+    uint32_t clearWord_ = 0;
+    Region region_;  // what the current job clears and draws
+    // The draws of the last frame when it was drawn in one go from its clear.
+    bool lastFrameKnown_ = false;
+    uint32_t lastClearWord_ = 0;
+    std::vector<Fill> lastQueue_;
+    std::vector<PointF> lastLinePoints_;
+    int64_t lastFramePixels_ = 0;
     std::vector<uint8_t> pixels_;  // RGBA, row by row
     std::vector<Fill> queue_;
     std::vector<PointF> linePoints_;

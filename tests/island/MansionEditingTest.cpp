@@ -163,6 +163,27 @@ TEST_F(MansionEditingTest, ThePointerOnTheTopRightCornerPlacesAndRemovesTheCorne
     EXPECT_TRUE(Layer(D).currentTiles.empty());
 }
 
+TEST_F(MansionEditingTest, RemovalCornersPastTheGridReachOnlyItsCells) {
+    struct Corners {
+        int32_t xFrom, yFrom, xTo, yTo;
+        int32_t anchor;  // the one piece marked and removed, or EMPTY_TILE_KEY for none
+    };
+    const Corners cases[] = {{46, 38, 48, 40, Idx(44, 36)},
+                             {47, 39, 60, 80, Idx(44, 36)},
+                             {-3, -3, 0, 0, Idx(0, 0)},
+                             {48, 40, 50, 45, MansionDisplay::EMPTY_TILE_KEY}};
+    for (const Corners& c : cases) {
+        SCOPED_TRACE(c.xFrom);
+        Build({{S, 44, 36, "wall"}, {S, 0, 0, "wall"}});
+        Remove(S);
+        display->MarkTilesForDeletion(c.xFrom, c.yFrom, c.xTo, c.yTo);
+        EXPECT_EQ(Overlays(), c.anchor == MansionDisplay::EMPTY_TILE_KEY ? 0u : 1u);
+        display->FinalizeDeletedSprites(c.xFrom, c.yFrom, c.xTo, c.yTo);
+        EXPECT_EQ(Layer(S).currentTiles.size(), c.anchor == MansionDisplay::EMPTY_TILE_KEY ? 2u : 1u);
+        if (c.anchor != MansionDisplay::EMPTY_TILE_KEY) EXPECT_FALSE(Layer(S).currentTiles.contains(c.anchor));
+    }
+}
+
 TEST_F(MansionEditingTest, DraggingASquarePieceLaysALatticeWhereEachPieceFits) {
     Build();
     UseControls(Control::MOUSE_AND_KEYBOARD);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/ShipData.h"
 #include "core/TranslationHandler.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +38,8 @@ std::string T(const char* key) { return velmora::TranslationHandler::Translate(k
 class MansionPlannerTest : public MansionEditingTest {
 protected:
     // Structure: two groups of three. Decorations: a group of nine whose third piece ends its row,
-    // then a group of two whose first does. The facade has no pieces.
+    // then a group of two whose first does. Columns: two groups whose pieces take turns in the
+    // catalogue. The facade has no pieces.
     std::vector<MansionTileLoader::PredefinedTile> Catalogue() const override {
         std::vector<MansionTileLoader::PredefinedTile> tiles = {
             Piece("a1", M::STRUCTURE_BASICS, 4, 4, {Gold(3)}, "mansion_group_walls"),
@@ -46,6 +49,10 @@ protected:
             Piece("b2", M::STRUCTURE_BASICS, 4, 4, {Gold(1)}, "mansion_group_roofs"),
             Piece("b3", M::STRUCTURE_BASICS, 4, 4, {Gold(1)}, "mansion_group_roofs"),
             Piece("column", M::FACADE_COLUMNS, 2, 8, {Gold(1)}, "mansion_group_columns"),
+            Piece("arch", M::FACADE_COLUMNS, 8, 8, {Gold(4)}, "mansion_group_arches"),
+            Piece("pillar", M::FACADE_COLUMNS, 4, 8, {Gold(2)}, "mansion_group_columns"),
+            Piece("vault", M::FACADE_COLUMNS, 8, 4, {Gold(4)}, "mansion_group_arches"),
+            Piece("post", M::FACADE_COLUMNS, 2, 4, {Gold(1)}, "mansion_group_columns"),
             Piece("bush", M::GROUND_DECOR, 4, 4, {Gold(1)}, "mansion_group_garden"),
         };
         for (int i = 1; i <= 9; ++i) {
@@ -163,6 +170,42 @@ TEST_F(MansionPlannerTest, APieceMarkedNewLineSendsTheNextPieceToANewRow) {
     EXPECT_EQ(rowLengths, (std::vector<size_t>{3, 5, 1, 1, 1}));
     // Not taller than the list: nothing to scroll.
     EXPECT_FALSE(planner->adjustable);
+}
+
+TEST_F(MansionPlannerTest, GroupsComeInTheOrderTheyFirstAppearWithTheirPiecesInCatalogueOrder) {
+    Open();
+    planner->SwitchToStairColumnSelection();
+    host->Step(1);
+    auto headers = Entries("Section");
+    auto tiles = Entries("Tile");
+    ASSERT_EQ(headers.size(), 2u);
+    ASSERT_EQ(tiles.size(), 5u);
+    EXPECT_EQ(headers[0]->GetGameObject()->GetComponentInChildren<engine::Label>()->Text(), T("mansion_group_columns"));
+    EXPECT_EQ(headers[1]->GetGameObject()->GetComponentInChildren<engine::Label>()->Text(), T("mansion_group_arches"));
+    EXPECT_EQ(headers[1]->AnchoredPosition(), engine::Vector2(0, -148));
+
+    struct Shown {
+        const char* piece;
+        engine::Vector2 at;
+    };
+    const Shown shown[] = {{"column", {35, -44}}, {"pillar", {87, -44}}, {"post", {139, -44}},
+                           {"arch", {35, -192}},  {"vault", {87, -192}}};
+    ASSERT_EQ(Menu()->rows.size(), 2u);
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(shown[i].piece);
+        EXPECT_EQ(tiles[i]->AnchoredPosition(), shown[i].at);
+        const auto* piece = CataloguePiece(M::FACADE_COLUMNS, shown[i].piece);
+        bool pictured = false;
+        for (engine::Image* image : tiles[i]->GetGameObject()->GetComponentsInChildren<engine::Image>(true)) {
+            pictured = pictured || image->GetSprite() == piece->tileSprite;
+        }
+        EXPECT_TRUE(pictured);
+    }
+    // The button at a place of the list places the piece shown there.
+    Menu()->rows[1].buttons[1]->GetGameObject()->GetComponent<engine::Button>()->Press();
+    host->Step(1);
+    EXPECT_EQ(display->tileIndex, Key("vault"));
+    EXPECT_EQ(display->currentStage, M::FACADE_COLUMNS);
 }
 
 TEST_F(MansionPlannerTest, AListLongerThanTheViewScrollsToItsLastGroup) {
@@ -292,6 +335,51 @@ TEST_F(MansionPlannerTest, TheEraserKeepsRemovingOnEachLayerUntilTheWindowCloses
     host->StepSeconds(0.5f);
     EXPECT_FALSE(planner->IsOpen());
     EXPECT_EQ(display->getCurrentCursorMode(), MansionDisplay::CURSOR_MODE::ADDITION);
+}
+
+TEST_F(MansionPlannerTest, ChoosingAPieceAfterTheEraserPlacesAgain) {
+    record()->layerTiles[M::GROUND_DECOR][Idx(10, 0)] = Key("bush");
+    display->CancelRedesign();
+    Open();
+    planner->SwitchToGroundDecorSelection();
+    host->Step(1);
+    engine::Image* eraser = planner->eraserButton->GetGameObject()->GetComponent<engine::Image>();
+
+    // The eraser takes the bush away; Cancel brings the window back with the eraser still chosen.
+    planner->EnableDeleteMode();
+    host->Step(1);
+    PlaceBushByPad(11);
+    EXPECT_TRUE(Layer(M::GROUND_DECOR).currentTiles.empty());
+    engine::ScriptedInput::TapAction("Cancel");
+    host->Step(2);
+    ASSERT_FALSE(display->designEnabled);
+    EXPECT_EQ(display->getCurrentCursorMode(), MansionDisplay::CURSOR_MODE::REMOVAL);
+
+    // A piece chosen now is placed, not erased, and the eraser shows released.
+    Menu()->rows[0].buttons[0]->GetGameObject()->GetComponent<engine::Button>()->Press();
+    host->Step(1);
+    EXPECT_EQ(display->getCurrentCursorMode(), MansionDisplay::CURSOR_MODE::ADDITION);
+    EXPECT_EQ(eraser->GetSprite(), planner->eraserUp);
+    EXPECT_EQ(display->spriteCursor->GetComponent<engine::SpriteRenderer>()->GetSprite(),
+              CataloguePiece(M::GROUND_DECOR, "bush")->tileSprite);
+    PlaceBushByPad(20);
+    EXPECT_EQ(Layer(M::GROUND_DECOR).currentTiles, (MansionTileStruct::Layer{{Idx(20, 0), Key("bush")}}));
+    engine::ScriptedInput::TapAction("Cancel");
+    host->Step(2);
+
+    // With the placement tool ended, another tab only shows its list: no tool starts there.
+    planner->SwitchToStructureSelection();
+    host->Step(1);
+    EXPECT_FALSE(display->designEnabled);
+    EXPECT_TRUE(planner->menuContainer->GetGameObject()->IsActiveSelf());
+    // And the eraser again, on the layer now shown, removes there while the bush stays.
+    planner->EnableDeleteMode();
+    host->Step(1);
+    EXPECT_EQ(display->getCurrentCursorMode(), MansionDisplay::CURSOR_MODE::REMOVAL);
+    EXPECT_EQ(display->currentStage, M::STRUCTURE_BASICS);
+    EXPECT_EQ(eraser->GetSprite(), planner->eraserDown);
+    PlaceBushByPad(20);
+    EXPECT_EQ(Layer(M::GROUND_DECOR).currentTiles.size(), 1u);
 }
 
 TEST_F(MansionPlannerTest, ClosingWithoutChangesClosesAtOnce) {

@@ -301,7 +301,7 @@ TEST_F(QuickNavTest, TheFirstOpeningIsEmptyAndEachFilterListsVisitedIslandsNeare
     EXPECT_EQ(std::count(cities.begin(), cities.end(), unknown->islandId), 0);
     // Lines show the name and the whole distance.
     ASSERT_GE(list->listContainer->ChildCount(), 2);
-    auto* firstName = ui.FindLabel("HudCanvas/QuickNav/Panel/View/Content/Line/Name/Text");
+    auto* firstName = ui.FindLabel("HudCanvas/QuickNav/Panel/View/Content/Line_0/Name/Text");
     ASSERT_NE(firstName, nullptr);
 
     ChooseFilter("Yours");
@@ -347,6 +347,32 @@ TEST_F(QuickNavTest, ARowSetsTheShipSailingOrPicksTheCaravansStop) {
     EXPECT_EQ(window->caravanSelectedIslandIndex, first);
     EXPECT_TRUE(window->targetCross->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(window->sailing.isMovingTo);
+}
+
+TEST_F(QuickNavTest, PointingAtARowShowsItsIslandOnTheMapAndEachRowHasItsOwnPath) {
+    OpenList();
+    ChooseFilter("Cities");
+    const std::vector<int32_t> listed = Listed();
+    ASSERT_GE(listed.size(), 3u);
+    const std::string content = "HudCanvas/QuickNav/Panel/View/Content/";
+    for (size_t row = 0; row < listed.size(); ++row) {
+        const std::string line = content + "Line_" + std::to_string(row);
+        const engine::Label* name = ui.FindLabel(line + "/Name/Text");
+        ASSERT_NE(name, nullptr) << line;
+        EXPECT_EQ(name->Text(), Map().islands[static_cast<size_t>(listed[row])]->Name()) << line;
+    }
+    // The third row, then the second: the camera goes to each.
+    for (const size_t row : {size_t{2}, size_t{1}}) {
+        const int32_t id = listed[row];
+        ASSERT_TRUE(ui.Hover(content + "Line_" + std::to_string(row) + "/Name")) << row;
+        host.Step(90);
+        const auto* icon = dynamic_cast<engine::RectTransform*>(window->getIslandWithid(id)->GetTransform());
+        EXPECT_LT(engine::Vector2::Distance(window->camera.rawFocusPos, icon->AnchoredPosition()), 1.f)
+            << "row " << row;
+        EXPECT_LT(engine::Vector2::Distance(window->camera.position, window->camera.targetCameraFocus), 1.f) << "row " << row;
+        EXPECT_TRUE(list->IsOpen()) << "pointing only looks";
+        EXPECT_FALSE(window->sailing.isMovingTo);
+    }
 }
 
 TEST_F(QuickNavTest, IslandsAtTheSameDistanceKeepTheirOrderBetweenOpenings) {

@@ -530,5 +530,104 @@ TEST(SoftwareRenderDeviceTest, KeptStretchedPicturesFollowTheirTextureTintAndCli
     ExpectNear(At(frame(kept, *other, Color::White(), false), size, 300, 400), {0, 0, 255, 255}, 0, "new texture");
 }
 
+// A frame drawn over the last one keeps its pixels only where nothing changed: every change to
+// the draws must still show exactly as a device drawing that frame alone shows it.
+TEST(SoftwareRenderDeviceTest, AFrameAfterAnotherIsThePictureOfItsOwnDraws) {
+    const SizeI size{320, 240};
+    std::vector<uint8_t> ramp(16 * 8 * 4);
+    for (size_t i = 0; i < ramp.size(); i += 4) {
+        ramp[i] = static_cast<uint8_t>(i * 5);
+        ramp[i + 1] = static_cast<uint8_t>(200 - i);
+        ramp[i + 2] = 90;
+        ramp[i + 3] = i % 16 == 0 ? 100 : 255;
+    }
+    enum Change { NONE, MOVED, REMOVED, ADDED, TEXTURE_UPDATED, CLEAR_COLOUR, LINE_MOVED, CLIP_GROWN, READ_MID_FRAME };
+    struct Case {
+        Change change;
+        const char* name;
+        bool still;  // nothing to draw again
+    };
+    const Case cases[] = {
+        {NONE, "the same frame", true},
+        {MOVED, "a sprite moved", false},
+        {REMOVED, "a panel gone from the middle", false},
+        {ADDED, "a dimmer added on top", false},
+        {TEXTURE_UPDATED, "a texture's pixels changed", false},
+        {CLEAR_COLOUR, "another clear colour", false},
+        {LINE_MOVED, "a line moved", false},
+        {CLIP_GROWN, "a larger clip", false},
+        {READ_MID_FRAME, "pixels read half-way", false},
+    };
+    auto draw = [&](SoftwareRenderDevice& device, Texture& picture, Change change) {
+        device.BeginFrame(change == CLEAR_COLOUR ? Color::FromBytes(10, 60, 20) : Color::FromBytes(0, 0, 90));
+        device.DrawRect({20, 20, 200, 150}, Color::FromBytes(200, 180, 40));
+        if (change != REMOVED) device.DrawRect({60.5f, 40.25f, 100, 60}, Color(0.2f, 0.3f, 0.9f, 0.5f));
+        const float x = change == MOVED ? 151.0f : 150.0f;
+        device.DrawTexture(picture, {x, 100, 16, 8});                 // at its own size
+        device.DrawTexture(picture, {30, 170, 230, 55}, Color(1, 0.8f, 0.8f, 0.9f));  // stretched
+        if (change == READ_MID_FRAME) {
+            std::vector<uint8_t> rgba;
+            SizeI got;
+            EXPECT_TRUE(device.ReadPixels(rgba, got));
+        }
+        device.PushClip({0, 0, change == CLIP_GROWN ? 300.0f : 120.0f, 240});
+        device.DrawTextureRegion(picture, {0, 0, 16, 8}, {90, 120, 64, 32}, Color::White(), 30.0f);
+        device.PopClip();
+        const float y = change == LINE_MOVED ? 12.0f : 10.0f;
+        device.DrawLine({5, y}, {310, y + 200}, Color::FromBytes(255, 255, 255, 180));
+        if (change == ADDED) device.DrawRect({0, 0, 320, 240}, Color(0, 0, 0, 0.4f));
+        device.EndFrame();
+        std::vector<uint8_t> rgba;
+        SizeI got;
+        EXPECT_TRUE(device.ReadPixels(rgba, got));
+        return rgba;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SoftwareRenderDevice kept(size, 4);
+        auto picture = kept.CreateTexture(16, 8, ramp, TextureFilter::Linear);
+        draw(kept, *picture, NONE);
+        if (c.change == TEXTURE_UPDATED) {
+            std::vector<uint8_t> other = ramp;
+            for (size_t i = 0; i < other.size(); i += 4) other[i + 2] = 250;
+            ASSERT_TRUE(picture->Update(other));
+        }
+        const std::vector<uint8_t> again = draw(kept, *picture, c.change);
+
+        SoftwareRenderDevice fresh(size, 1);
+        auto same = fresh.CreateTexture(16, 8, picture->Pixels(), TextureFilter::Linear);
+        EXPECT_EQ(again, draw(fresh, *same, c.change));
+        if (c.still) {
+            EXPECT_EQ(kept.LastFramePixels(), 0);
+        } else {
+            EXPECT_GT(kept.LastFramePixels(), 0);
+        }
+    }
+}
+
+// Only the box around what changed is drawn again; after ForgetFrame the whole screen is.
+TEST(SoftwareRenderDeviceTest, ASmallChangeRedrawsASmallBox) {
+    SoftwareRenderDevice device({640, 480}, 2);
+    auto frame = [&](float x) {
+        device.BeginFrame(Color::Black());
+        device.DrawRect({0, 0, 640, 480}, Color::FromBytes(30, 90, 140));
+        device.DrawRect({x, 200, 10, 10}, Color::FromBytes(255, 0, 0));
+        device.EndFrame();
+    };
+    frame(100);
+    EXPECT_EQ(device.LastFramePixels(), 640 * 480);
+    frame(104);
+    EXPECT_GT(device.LastFramePixels(), 14 * 10);
+    EXPECT_LT(device.LastFramePixels(), 30 * 20);
+    std::vector<uint8_t> rgba;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(rgba, size));
+    EXPECT_EQ(At(rgba, size, 101, 205).r, 30);   // where the square was
+    EXPECT_EQ(At(rgba, size, 110, 205).r, 255);  // where it is
+    device.ForgetFrame();
+    frame(104);
+    EXPECT_EQ(device.LastFramePixels(), 640 * 480);
+}
+
 }  // namespace
 }  // namespace engine
