@@ -29,6 +29,7 @@
 #include "trade/ShipPurchaseMenu.h"
 #include "trade/TradePendingContainer.h"
 #include "trade/TradePost.h"
+#include "ui/MenuManager.h"
 #include "ui/journal/ItemGainedMenu.h"
 #include "ui/journal/NoteSequences.h"
 #include "ui/journal/SoundSheet.h"
@@ -595,6 +596,28 @@ TEST_F(TuneActionsTest, TheCarrotsSongKeepsThePlayerUntilItEndsOrIsGivenUp) {
     EXPECT_EQ(carrot->generatedSequence.size(), 2u);
     Panel()->CancelInput();
     ASSERT_TRUE(host->StepUntil([this] { return scene->canLeave; }, 400));
+}
+
+TEST_F(TuneActionsTest, ADecodedScrollRevealsItsTuneOnTheSheet) {
+    AddIsland(Type::Giants, Owner::ByAiNonPurchasable, {"velmora_giants"});
+    Load();
+    Settle();
+    velmora::StorySceneActions::NoteSheet sheet;
+    sheet.tune = Tune::STATUE_TWO;
+    sheet.picture = velmora::StorySceneActions::SheetPicture::THREE_STATUES;
+    sheet.startPosition = engine::Vector2{140.0f, -212.0f};
+    sheet.extraRowGap = 12.0f;
+    sheet.notesPerLine = 6;
+    scene->ShowNoteSheet(sheet);
+    velmora::SoundSheet* shown = scene->noteSheet;
+    EXPECT_TRUE(shown->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_EQ(shown->notes, velmora::NoteSequences::NOTE_SEQUENCE_STATUES);
+    EXPECT_EQ(shown->NOTES_PER_LINE, 6);
+    EXPECT_TRUE(shown->IsRevealing());
+    // The old script shows until the reveal turns it into notes.
+    EXPECT_TRUE(shown->encrypted);
+    EXPECT_TRUE(velmora::MenuManager::currentManager()->isOpen(shown->fakeMenu.Get()));
+    EXPECT_TRUE(scene->canLeave);
 }
 
 // ---- feeding and batteries ----
