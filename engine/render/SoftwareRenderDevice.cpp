@@ -5,6 +5,10 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -394,6 +398,96 @@ inline void BlendPixel(uint8_t* d, uint32_t r, uint32_t g, uint32_t b, uint32_t 
     d[3] = static_cast<uint8_t>(a + Div255(d[3] * ia));
 }
 
+// Rows of pixels blended four at a time. Each gives bit for bit what BlendPixel gives pixel by
+// pixel: the same products, and Div255 exact in 16-bit lanes (no sum passes 255 * 255 + 255).
+#if defined(__SSE2__)
+inline __m128i Div255x8(__m128i x) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Straight-alpha "over" of four source pixels on four screen pixels: colour lanes
+// Div255(s * a + d * (255 - a)), alpha lane a + Div255(d * (255 - a)).
+inline __m128i Over4(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    auto half = [&](__m128i s, __m128i d) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+        const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+        const __m128i sa = _mm_and_si128(_mm_mullo_epi16(s, a), colourLanes);
+        const __m128i mixed = Div255x8(_mm_add_epi16(sa, _mm_mullo_epi16(d, ia)));
+        return _mm_add_epi16(mixed, _mm_andnot_si128(colourLanes, a));
+    };
+    const __m128i lo = half(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+    const __m128i hi = half(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Four source pixels on the screen as the plain path draws them: opaque ones copied, clear ones
+// skipped, the rest blended.
+inline void Plain4(uint8_t* d, __m128i src) {
+    const int opaque = _mm_movemask_epi8(_mm_cmpeq_epi8(src, _mm_set1_epi8(-1))) & 0x8888;
+    if (opaque == 0x8888) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d), src);
+        return;
+    }
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(src, _mm_setzero_si128())) & 0x8888;
+    if (clear == 0x8888) return;
+    const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), Over4(src, dst));
+}
+#endif
+
+// Untinted texels along a row, one per screen pixel.
+inline void PlainRow(uint8_t* d, const uint8_t* p, int count) {
+    int x = 0;
+#if defined(__SSE2__)
+    for (; x + 4 <= count; x += 4, d += 16, p += 16) Plain4(d, _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)));
+#endif
+    for (; x < count; ++x, d += 4, p += 4) {
+        if (p[3] == 255) {
+            std::memcpy(d, p, 4);
+        } else if (p[3] != 0) {
+            BlendPixel(d, p[0], p[1], p[2], p[3], BlendMode::Alpha);
+        }
+    }
+}
+
+// One colour blended over a row: alpha blending with 0 < a < 255, or adding.
+inline void SolidRow(uint8_t* d, int count, uint32_t r, uint32_t g, uint32_t b, uint32_t a, BlendMode blend) {
+    int x = 0;
+#if defined(__SSE2__)
+    if (blend == BlendMode::Additive) {
+        const __m128i add = _mm_set_epi8(0, static_cast<char>(Div255(b * a)), static_cast<char>(Div255(g * a)),
+                                         static_cast<char>(Div255(r * a)), 0, static_cast<char>(Div255(b * a)),
+                                         static_cast<char>(Div255(g * a)), static_cast<char>(Div255(r * a)), 0,
+                                         static_cast<char>(Div255(b * a)), static_cast<char>(Div255(g * a)),
+                                         static_cast<char>(Div255(r * a)), 0, static_cast<char>(Div255(b * a)),
+                                         static_cast<char>(Div255(g * a)), static_cast<char>(Div255(r * a)));
+        for (; x + 4 <= count; x += 4, d += 16) {
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_adds_epu8(dst, add));
+        }
+    } else {
+        const short ia = static_cast<short>(255 - a);
+        const __m128i src = _mm_set_epi16(0, static_cast<short>(b * a), static_cast<short>(g * a), static_cast<short>(r * a), 0,
+                                          static_cast<short>(b * a), static_cast<short>(g * a), static_cast<short>(r * a));
+        const __m128i alpha = _mm_set_epi16(static_cast<short>(a), 0, 0, 0, static_cast<short>(a), 0, 0, 0);
+        const __m128i keep = _mm_set1_epi16(ia);
+        const __m128i zero = _mm_setzero_si128();
+        auto half = [&](__m128i dd) {
+            return _mm_add_epi16(Div255x8(_mm_add_epi16(src, _mm_mullo_epi16(dd, keep))), alpha);
+        };
+        for (; x + 4 <= count; x += 4, d += 16) {
+            const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+            const __m128i lo = half(_mm_unpacklo_epi8(dst, zero));
+            const __m128i hi = half(_mm_unpackhi_epi8(dst, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));
+        }
+    }
+#endif
+    for (; x < count; ++x, d += 4) BlendPixel(d, r, g, b, a, blend);
+}
+
 // Bilinear mix of four texels with weights wu, wv in 1/256ths; false when fully transparent.
 inline bool Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01, const uint8_t* p11, uint32_t wu,
                      uint32_t wv, uint32_t& r, uint32_t& g, uint32_t& b, uint32_t& a) {
@@ -559,13 +653,7 @@ void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBot
         uint8_t* d = pixels_.data() + static_cast<size_t>(y) * stride + static_cast<size_t>(left) * 4u;
         const uint8_t* p = cached + static_cast<size_t>(left - s.left) * 4u;
         if (plain) {
-            for (int x = left; x < right; ++x, d += 4, p += 4) {
-                if (p[3] == 255) {
-                    std::memcpy(d, p, 4);
-                } else if (p[3] != 0) {
-                    BlendPixel(d, p[0], p[1], p[2], p[3], BlendMode::Alpha);
-                }
-            }
+            PlainRow(d, p, right - left);
             continue;
         }
         for (int x = left; x < right; ++x, d += 4, p += 4) {
@@ -682,8 +770,11 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
             if (solidOpaque) {
                 auto* words = reinterpret_cast<uint32_t*>(d);
                 std::fill(words, words + (xEnd - xStart), solidWord);
-            } else if (solidA != 0) {
+            } else if (solidA >= 255) {
+                // Opaque but added: every channel saturates alike.
                 for (int x = xStart; x < xEnd; ++x, d += 4) BlendPixel(d, solidR, solidG, solidB, solidA, f.blend);
+            } else if (solidA != 0) {
+                SolidRow(d, xEnd - xStart, solidR, solidG, solidB, solidA, f.blend);
             }
             continue;
         }
@@ -697,9 +788,23 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
             const uint8_t* row = texels + static_cast<size_t>(iv) * static_cast<size_t>(tw) * 4u;
             int64_t fu = static_cast<int64_t>(s * fw * 65536.0f);
             const int64_t step = static_cast<int64_t>(dux * 65536.0f);
+            if (plain && step == 65536 && (fu >> 16) >= 0 && (fu >> 16) + (xEnd - xStart) <= tw) {
+                // At its own size the texels of the span lie side by side.
+                PlainRow(d, row + static_cast<size_t>(fu >> 16) * 4u, xEnd - xStart);
+                continue;
+            }
             if (plain) {
                 // Untinted pictures: copy opaque texels, blend the edges.
-                for (int x = xStart; x < xEnd; ++x, d += 4, fu += step) {
+                int x = xStart;
+#if defined(__SSE2__)
+                for (; x + 4 <= xEnd; x += 4, d += 16) {
+                    int32_t texel[4];
+                    for (int k = 0; k < 4; ++k, fu += step)
+                        std::memcpy(&texel[k], row + static_cast<size_t>(std::clamp(static_cast<int>(fu >> 16), 0, tw - 1)) * 4u, 4);
+                    Plain4(d, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel)));
+                }
+#endif
+                for (; x < xEnd; ++x, d += 4, fu += step) {
                     const uint8_t* p = row + static_cast<size_t>(std::clamp(static_cast<int>(fu >> 16), 0, tw - 1)) * 4u;
                     if (p[3] == 255) {
                         std::memcpy(d, p, 4);

@@ -140,6 +140,24 @@ TEST_F(SeaControlsTest, PauseOpensThePauseMenuButNotWhileLeaving) {
     EXPECT_TRUE(controls->pauseMenu->GetGameObject()->IsActiveInHierarchy());
 }
 
+TEST_F(SeaControlsTest, QuittingThroughThePauseMenuAsksForTheMainMenuOnce) {
+    int menuLoads = 0;
+    engine::SceneManager::RegisterScene(PauseMenu::MAIN_MENU_SCENE, [&menuLoads] { ++menuLoads; });
+    MakeSession(6);
+    LoadSea(70);
+    auto* controls = host.FindObject<NavigationSceneControls>();
+    ASSERT_NE(controls, nullptr);
+    engine::ScriptedInput::TapAction("Pause");
+    host.Step(30);
+    ASSERT_TRUE(controls->pauseMenu->GetGameObject()->IsActiveInHierarchy());
+    controls->pauseMenu->Quit();
+    controls->pauseMenu->Quit();
+    ASSERT_TRUE(host.StepUntil([&menuLoads] { return menuLoads > 0; }, 300));
+    host.Step(10);
+    EXPECT_EQ(menuLoads, 1);
+    EXPECT_EQ(islandLoads + encounterLoads, 0);
+}
+
 TEST_F(SeaControlsTest, ComingBackAfterTheDailyActionADayPassesAndAMondayBringsTheBill) {
     MakeSession(6);
     session->dailyActionTaken = true;

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -627,6 +628,64 @@ TEST(SoftwareRenderDeviceTest, ASmallChangeRedrawsASmallBox) {
     device.ForgetFrame();
     frame(104);
     EXPECT_EQ(device.LastFramePixels(), 640 * 480);
+}
+
+// Blending works on several pixels at once; each must still be straight-alpha "over" in whole
+// numbers (colour (s a + d (255 - a)) / 255 and alpha a + d (255 - a) / 255, rounded down),
+// and adding saturates, whatever the pixel's place in the row.
+TEST(SoftwareRenderDeviceTest, BlendsEveryPixelOfARowByTheSameWholeNumberRule) {
+    const int w = 45, h = 6;  // rows that do not split into fours
+    auto texels = [&](int seed, bool varyAlpha) {
+        std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+        for (size_t i = 0; i < px.size(); ++i) {
+            px[i] = static_cast<uint8_t>((i * 37 + static_cast<size_t>(seed) * 11) % 256);
+            if (i % 4 == 3 && !varyAlpha) px[i] = 255;
+            if (i % 4 == 3 && varyAlpha && (i / 4) % 7 == 0) px[i] = (i / 4) % 2 ? 0 : 255;  // clear and opaque texels too
+        }
+        return px;
+    };
+    using Px = std::array<int, 4>;
+    auto over = [](Px d, Px s) {
+        const int a = s[3], ia = 255 - a;
+        if (a == 0) return d;
+        return Px{(s[0] * a + d[0] * ia) / 255, (s[1] * a + d[1] * ia) / 255, (s[2] * a + d[2] * ia) / 255,
+                  a + d[3] * ia / 255};
+    };
+    auto add = [](Px d, Px s) {
+        return Px{std::min(255, d[0] + s[0] * s[3] / 255), std::min(255, d[1] + s[1] * s[3] / 255),
+                  std::min(255, d[2] + s[2] * s[3] / 255), d[3]};
+    };
+    const std::vector<uint8_t> under = texels(1, true), top = texels(2, true);
+    const Px dimmer{40, 90, 200, 150}, glow{250, 30, 120, 200};
+
+    SoftwareRenderDevice device({64, 48}, 1);
+    auto first = device.CreateTexture(w, h, under, TextureFilter::Point);
+    auto second = device.CreateTexture(w, h, top, TextureFilter::Point);
+    device.BeginFrame(Color::FromBytes(10, 20, 30, 40));
+    device.DrawTexture(*first, {3, 2, static_cast<float>(w), static_cast<float>(h)});
+    device.DrawTexture(*second, {3, 2, static_cast<float>(w), static_cast<float>(h)});
+    device.DrawRect({5, 4, 41, 3}, Color::FromBytes(40, 90, 200, 150));
+    device.DrawQuad(Quad{nullptr, RenderDevice::RectCorners({1, 6, 47, 1}), {0, 0, 1, 1}, Color::FromBytes(250, 30, 120, 200),
+                         0.0f, Color::White(), BlendMode::Additive});
+    device.EndFrame();
+    std::vector<uint8_t> got;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(got, size));
+
+    for (int y = 0; y < 48; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            Px want{10, 20, 30, 40};
+            if (x >= 3 && x < 3 + w && y >= 2 && y < 2 + h) {
+                const size_t i = (static_cast<size_t>(y - 2) * w + static_cast<size_t>(x - 3)) * 4;
+                want = over(want, {under[i], under[i + 1], under[i + 2], under[i + 3]});
+                want = over(want, {top[i], top[i + 1], top[i + 2], top[i + 3]});
+            }
+            if (x >= 5 && x < 46 && y >= 4 && y < 7) want = over(want, dimmer);
+            if (x >= 1 && x < 48 && y == 6) want = add(want, glow);
+            const Pixel p = At(got, size, x, y);
+            ASSERT_EQ((Px{p.r, p.g, p.b, p.a}), want) << "at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace
