@@ -34,6 +34,11 @@
 #include "buildings/BuildingProcessorFactory.h"
 #include "buildings/BuildingRequirements.h"
 #include "core/GameSkills.h"
+#include "seamap/CaravanMenu.h"
+#include "seamap/display/CaravanMapShip.h"
+#include "ui/GamepadMultiRowMenu.h"
+#include "ui/effects/ScalePing.h"
+#include "ui/hud/UILookup.h"
 #include "seamap/FogOfWar.h"
 #include "seamap/IslandDescriptor.h"
 #include "seamap/MapQuickNavMenu.h"
@@ -471,7 +476,7 @@ void MapWindow::ShowFlyingText(int32_t islandId, const std::string& text, engine
 void MapWindow::Update() {
     overlay.Tick(engine::Time::DeltaTime());
     if (selectedCaravan) {
-        // Caravan editing has its own controls; they come with the caravan work.
+        HandleCaravanControls();
     } else {
         if (toShipPointer) {
             Vector2 at = engine::Canvas::ScreenSize() * 0.5f;
@@ -641,6 +646,7 @@ void MapWindow::StepCaravans(float seconds) {
     }
     caravanStep.Clear();
     CaravanAutomation::Step(*session, *map, caravanOffices, seconds, caravanStep);
+    for (const CaravanAutomation::Ping& ping : caravanStep.pings) PingRoutePoint(ping);
     UpdateCaravanInfo(false);
     if (caravanStep.routeEnded) SendCaravanStatusMessage();
 }
@@ -801,6 +807,7 @@ void MapWindow::OnIslandClick(int32_t islandId) {
         DisplayIslandInfo(islandId, false, false);
         DrawRouteTowards(MouseActive() ? PointerMapPosition() : IslandRoutePoint(islandId));
     } else if (currentMapMode == MapMode::CaravanIslandChoice) {
+        PopulateCaravanMenu(selectedCaravan, false);
         SetCaravanActiveIsland(islandId);
     }
 }
@@ -927,10 +934,10 @@ void MapWindow::ScrollWithGamepad() {
         FocusMap(ShipPosition(), true, false, 0.f, 1.f);
 }
 
-void MapWindow::GamepadHoverPick() {
-    GameMap* map = Map();
-    if (!map) return;
+std::vector<IslandSelection::IconSpot> MapWindow::IconSpots() const {
     std::vector<IslandSelection::IconSpot> spots;
+    GameMap* map = Map();
+    if (!map) return spots;
     for (size_t id = 0; id < islands.size(); ++id) {
         engine::GameObject* icon = islands[id].Get();
         const IslandMapStruct* island = map->GetIslandWithId(static_cast<int32_t>(id));
@@ -938,7 +945,12 @@ void MapWindow::GamepadHoverPick() {
         spots.push_back({static_cast<int32_t>(id), RectOf(icon)->AnchoredPosition(),
                          icon->GetTransform()->LocalScale().x > 0.5f, island->visited});
     }
-    const int32_t picked = IslandSelection::GamepadPick(spots, camera.rawFocusPos);
+    return spots;
+}
+
+void MapWindow::GamepadHoverPick() {
+    if (!Map()) return;
+    const int32_t picked = IslandSelection::GamepadPick(IconSpots(), camera.rawFocusPos);
     selection.currentAnticipatedIslandSelectionWithGamepad = picked;
     if (picked == -1) return;
     if (currentMapMode == MapMode::Navigation) {
@@ -1101,20 +1113,150 @@ void MapWindow::DrawRouteTowards(int32_t islandId) {
 }
 
 void MapWindow::SetCaravanActiveIsland(int32_t islandId) {
-    // The caravan route editor takes its next stop from here once it is built.
     caravanSelectedIslandIndex = islandId;
+    if (caravanMenu) caravanMenu->SetActiveIsland(islandId);
 }
 
 // ---------------------------------------------------------------- caravans
 
-void MapWindow::SetMapMode(MapMode newMapMode) { currentMapMode = newMapMode; }
+namespace {
+
+const char* MapModeName(MapWindow::MapMode mode) {
+    switch (mode) {
+        case MapWindow::MapMode::Navigation: return "Navigation";
+        case MapWindow::MapMode::CaravanOverview: return "CaravanOverview";
+        case MapWindow::MapMode::CaravanIslandChoice: return "CaravanIslandChoice";
+        case MapWindow::MapMode::Locked: return "Locked";
+    }
+    return "?";
+}
+
+// Scale of a route point's pulse when a caravan has done its work there.
+constexpr float PING_TIME = 0.5f;
+constexpr float PING_SCALE = 1.5f;
+constexpr float CARAVAN_ICON_SIZE = 48.f;
+const Vector2 SELECTOR_OFFSET{6.f, 42.f};
+// Stick picks of a caravan stop come at most this often (real seconds).
+constexpr float CARAVAN_PICK_INTERVAL = 0.33f;
+
+}  // namespace
+
+engine::Color MapWindow::CaravanColor(int32_t index) {
+    UILookup* lookup = UILookup::instance;
+    if (!lookup || index < 0 || index >= static_cast<int32_t>(lookup->caravanColors.size())) return engine::Color::White();
+    return lookup->caravanColors[static_cast<size_t>(index)];
+}
+
+void MapWindow::SetMapMode(MapMode newMapMode) {
+    SetShown(visitButton, false);
+    if (newMapMode == currentMapMode) return;
+    currentMapMode = newMapMode;
+    engine::Log::Info(std::string("MapWindow.SetMapMode - Set map mode to ") + MapModeName(newMapMode));
+    caravanSelectedIslandIndex = -1;
+    switch (newMapMode) {
+        case MapMode::CaravanIslandChoice:
+            // The map takes the input while the player picks a stop on it.
+            MenuManager::AttemptOpen(this, true);
+            SetShown(targetCross, true);
+            break;
+        case MapMode::Locked:
+            SetShown(targetCross, true);
+            break;
+        default:
+            SetShown(targetCross, false);
+            break;
+    }
+}
 
 void MapWindow::UpdateCaravanInfo(bool addedRemovedPoints) {
-    if (!addedRemovedPoints && caravanOfficesListed) return;
-    GameMap* map = Map();
-    if (!map) return;
-    caravanOffices = CaravanAutomation::ListOffices(*map);
-    caravanOfficesListed = true;
+    if (addedRemovedPoints || !caravanOfficesListed) {
+        GameMap* map = Map();
+        if (!map) return;
+        caravanOffices = CaravanAutomation::ListOffices(*map);
+        caravanOfficesListed = true;
+    }
+    RefreshCaravanPoints(caravanOffices, addedRemovedPoints);
+    if (addedRemovedPoints) SendCaravanStatusMessage();
+}
+
+void MapWindow::RefreshCaravanPoints(const std::vector<ShippingOfficeTileStruct*>& shippingOfficeList,
+                                     bool addedRemovedPoints) {
+    if (addedRemovedPoints) {
+        ReturnPooledChildren(caravanOverlayContainer);
+        caravanShips.clear();
+        lineRenderers.clear();
+    }
+    auto place = [](engine::GameObject* icon, Vector2 at) {
+        if (engine::RectTransform* rect = RectOf(icon)) rect->SetAnchoredPosition(at);
+    };
+    for (size_t i = 0; i < shippingOfficeList.size(); ++i) {
+        if (!shippingOfficeList[i]) continue;
+        auto& ships = shippingOfficeList[i]->availableShipList;
+        for (size_t j = 0; j < ships.size(); ++j) {
+            ShipData& ship = ships[j];
+            const int32_t id = CaravanAutomation::caravanLookupId(static_cast<int32_t>(i), static_cast<int32_t>(j));
+            const auto known = caravanShips.find(id);
+            if (!addedRemovedPoints || !ship.HasRoute()) {
+                // Caravans may sail before the overlay was first built; their icons come then.
+                if (known != caravanShips.end()) {
+                    place(known->second, ship.mapPosition);
+                } else if (engine::GameObject* icon = createCaravanShip(&ship, static_cast<int32_t>(j))) {
+                    caravanShips[id] = icon;
+                }
+                continue;
+            }
+            // A route line through the stops, each under its island's icon.
+            if (caravanLineRendererPrefab.IsValid() && caravanOverlayContainer) {
+                engine::GameObject* lineObject = VelmoraPoolManager::Create(caravanLineRendererPrefab, {}, 0.f);
+                auto* line = lineObject ? lineObject->GetComponent<AnimatedLineRenderer>() : nullptr;
+                if (engine::RectTransform* rect = RectOf(lineObject); rect && line) {
+                    rect->SetParent(caravanOverlayContainer, false);
+                    rect->SetLocalScale({1.f, 1.f, 1.f});
+                    rect->StretchToParent();
+                    line->color = CaravanColor(static_cast<int32_t>(j));
+                    line->ClearPoints();
+                    for (const auto& point : ship.activeCaravanRoute->routePoints) {
+                        const int32_t island = point ? point->targetIslandId : -1;
+                        if (!getIslandWithid(island)) continue;
+                        line->points.push_back(IconPosition(island) - Vector2{0.f, IconSize(island).y});
+                    }
+                    line->Refresh();
+                    lineRenderers[id] = line;
+                }
+            }
+            if (engine::GameObject* icon = createCaravanShip(&ship, static_cast<int32_t>(j))) caravanShips[id] = icon;
+        }
+    }
+}
+
+engine::GameObject* MapWindow::createCaravanShip(ShipData* ship, int32_t colorShipIdx) {
+    if (!ship || !caravanShipPrefab.IsValid() || !caravanOverlayContainer) return nullptr;
+    engine::GameObject* icon = VelmoraPoolManager::Create(caravanShipPrefab, {}, 0.f);
+    engine::RectTransform* rect = RectOf(icon);
+    if (!rect) return icon;
+    rect->SetLocalScale({1.f, 1.f, 1.f});
+    if (auto* image = icon->GetComponent<engine::Image>()) {
+        UILookup* lookup = UILookup::instance;
+        if (lookup && colorShipIdx >= 0 && colorShipIdx < static_cast<int32_t>(lookup->caravanSprites.size()))
+            image->SetSprite(lookup->caravanSprites[static_cast<size_t>(colorShipIdx)]);
+    }
+    rect->SetParent(caravanOverlayContainer, false);
+    rect->SetSizeDelta({CARAVAN_ICON_SIZE, CARAVAN_ICON_SIZE});
+    if (auto* mapShip = icon->GetComponent<CaravanMapShip>()) mapShip->Init(ship, this, colorShipIdx);
+    rect->SetAnchoredPosition(ship->mapPosition);
+    return icon;
+}
+
+void MapWindow::PingRoutePoint(const CaravanAutomation::Ping& ping) {
+    const auto line = lineRenderers.find(ping.lookupId);
+    if (line == lineRenderers.end() || !line->second) {
+        engine::Log::Warning("MapWindow.PingRoutePoint - no route line for caravan " + std::to_string(ping.lookupId));
+        return;
+    }
+    const auto& markers = line->second->pointObjectList;
+    if (ping.marker < 0 || ping.marker >= static_cast<int32_t>(markers.size()) || !markers[static_cast<size_t>(ping.marker)])
+        return;
+    if (auto* pulse = markers[static_cast<size_t>(ping.marker)]->GetComponent<ScalePing>()) pulse->Ping(PING_TIME, PING_SCALE);
 }
 
 int32_t MapWindow::CountUnusedCaravans() const { return CaravanAutomation::CountUnused(caravanOffices); }
@@ -1125,9 +1267,153 @@ void MapWindow::SendCaravanStatusMessage() {
     if (ObserverEngine* bus = ObserverEngine::instance()) bus->SendGameMessage(ShipData::CARAVAN_CHANNEL, message);
 }
 
-void MapWindow::SetCaravanData(ShipData* caravan, int32_t) {
+void MapWindow::SetCaravanData(ShipData* caravan, int32_t selectedCaravanColorIdx) {
+    if (selectedCaravanColorIdx != -1 && targetCross) targetCross->SetColor(CaravanColor(selectedCaravanColorIdx));
     selectedCaravan = caravan;
-    SetMapMode(caravan ? MapMode::CaravanOverview : MapMode::Navigation);
+    if (!caravan) {
+        if (caravanSelector) {
+            engine::Handle<engine::GameObject> handle(caravanSelector->GetGameObject());
+            Fade(caravanSelector, 0.f, INFO_FADE_TIME, [handle] {
+                if (engine::GameObject* object = handle.Get()) object->SetActive(false);
+            });
+        }
+        SetMapMode(MapMode::Navigation);
+        return;
+    }
+    SetMapMode(MapMode::CaravanOverview);
+    PopulateCaravanMenu(caravan, true);
+    int32_t officeIndex = -1;
+    int32_t caravanIndex = -1;
+    if (!CaravanAutomation::Find(caravanOffices, caravan, officeIndex, caravanIndex)) {
+        engine::Log::Warning("MapWindow.SetCaravanData - the caravan is kept at no listed office");
+        return;
+    }
+    if (!caravan->activeCaravanRoute || caravan->activeCaravanRoute->routePoints.empty()) {
+        // A caravan that never sailed waits at its office.
+        GameMap* map = Map();
+        const ShippingOfficeTileStruct* office = caravanOffices[static_cast<size_t>(officeIndex)];
+        if (const IslandMapStruct* home = map ? map->GetIslandWithId(office->islandId) : nullptr)
+            caravan->mapPosition = home->mapPos;
+    }
+    const int32_t id = CaravanAutomation::caravanLookupId(officeIndex, caravanIndex);
+    engine::GameObject* icon = nullptr;
+    if (const auto known = caravanShips.find(id); known != caravanShips.end()) {
+        icon = known->second;
+        if (engine::RectTransform* rect = RectOf(icon)) rect->SetAnchoredPosition(caravan->mapPosition);
+    } else if ((icon = createCaravanShip(caravan, caravanIndex))) {
+        caravanShips[id] = icon;
+    }
+    if (!icon || !caravanSelector) return;
+    ShowSelector(caravanSelector);
+    if (engine::RectTransform* rect = RectOf(caravanSelector); rect && RectOf(icon))
+        rect->SetAnchoredPosition(RectOf(icon)->AnchoredPosition() + SELECTOR_OFFSET);
+}
+
+void MapWindow::PopulateCaravanMenu(ShipData* caravan, bool reset) {
+    if (!caravanMenu || !caravan) return;
+    caravanMenu->GetGameObject()->SetActive(true);
+    const bool hideAll = caravanOfficeModeHideEnabled;
+    caravanMenu->Show(caravan, [this, hideAll] {
+        if (hideAll) {
+            HideWithCaravanOverlayMode();
+        } else {
+            ReturnToNavigationMode();
+        }
+    }, this, reset);
+}
+
+void MapWindow::ReturnToNavigationMode() { SetCaravanData(nullptr, -1); }
+
+void MapWindow::HideWithCaravanOverlayMode() {
+    SetMapMode(MapMode::CaravanOverview);
+    Hide();
+}
+
+void MapWindow::StartUnusedCaravan() {
+    MenuManager* manager = MenuManager::currentManager();
+    if (manager && manager->getCurrentMenu() && manager->getCurrentMenu()->GetId() == "BottomMenu")
+        MenuManager::AttemptClose(manager->getCurrentMenu());
+    UpdateCaravanInfo(false);
+    for (ShippingOfficeTileStruct* office : caravanOffices) {
+        if (!office) continue;
+        auto& ships = office->availableShipList;
+        for (size_t j = 0; j < ships.size(); ++j) {
+            if (ships[j].HasRoute()) continue;
+            GameMap* map = Map();
+            if (const IslandMapStruct* home = map ? map->GetIslandWithId(office->islandId) : nullptr)
+                FocusMap(home->mapPos, true, false, 0.f, 1.f);
+            SetCaravanData(&ships[j], static_cast<int32_t>(j));
+            return;
+        }
+    }
+}
+
+void MapWindow::PlanRoute(int32_t caravanIndex, ShipData& caravan) { Show(true, false, false, caravanIndex, &caravan); }
+
+void MapWindow::HandleCaravanControls() {
+    if (closing || !selectedCaravan) return;
+    const bool editorShown = caravanMenu && caravanMenu->GetGameObject()->IsActiveSelf();
+    auto reactivateEditor = [this, editorShown] {
+        if (!editorShown) PopulateCaravanMenu(selectedCaravan, false);
+    };
+    const int32_t hovered = getCurrentMouseSelection();
+    if (currentMapMode == MapMode::CaravanOverview) {
+        if (IsTopMenu() && caravanOfficeModeHideEnabled &&
+            engine::Input::GetButtonDown(PlayerInputAxes::GetCancelButtonName())) {
+            Hide();
+            return;
+        }
+        if (hovered != -1) {
+            if (caravanMenu) caravanMenu->GetGameObject()->SetActive(false);
+            DisplayIslandInfo(hovered, false, false);
+        } else {
+            reactivateEditor();
+        }
+        return;
+    }
+    if (currentMapMode != MapMode::CaravanIslandChoice) return;
+    MenuManager* manager = MenuManager::currentManager();
+    const MenuManager::Menu* top = manager ? manager->getCurrentMenu() : nullptr;
+    const bool editorOnTop = caravanMenu && caravanMenu->menu && top == caravanMenu->menu;
+    if (top && top != static_cast<const MenuManager::Menu*>(this) && !editorOnTop) return;
+    if (GamepadActive()) {
+        const float h = engine::Input::GetAxis(PlayerInputAxes::GetHMovementAxis());
+        const float v = engine::Input::GetAxis(PlayerInputAxes::GetVMovementAxis());
+        const float now = static_cast<float>(engine::Time::RealtimeSinceStartup());
+        if ((std::fabs(h) > SailingState::STICK_THRESHOLD || std::fabs(v) > SailingState::STICK_THRESHOLD) &&
+            now - selection.lastSelectionTime > CARAVAN_PICK_INTERVAL) {
+            PickIslandInDirection(h, v);
+        }
+        if (caravanSelectedIslandIndex != -1) {
+            if (engine::Input::GetButtonDown(PlayerInputAxes::GetConfirmButtonName())) {
+                const int32_t pick = caravanSelectedIslandIndex;
+                if (caravanMenu) caravanMenu->SetActiveIsland(pick);
+            } else if (engine::Input::GetButtonDown(PlayerInputAxes::GetXSpecialButtonName())) {
+                ShowQuickNavMenu();
+            } else if (engine::Input::GetButtonDown(PlayerInputAxes::GetL1SpecialName()) && caravanMenu &&
+                       caravanMenu->priceComparer) {
+                caravanMenu->priceComparer->Show(selectedCaravan->mapPosition, this);
+            }
+        } else {
+            reactivateEditor();
+        }
+    } else if (hovered != -1) {
+        if (caravanMenu) caravanMenu->GetGameObject()->SetActive(false);
+        DisplayIslandInfo(hovered, false, false);
+        MarkIsland(hovered);
+    } else {
+        reactivateEditor();
+    }
+    if (currentMapMode == MapMode::CaravanIslandChoice &&
+        engine::Input::GetButtonDown(PlayerInputAxes::GetCancelButtonName()))
+        PopulateCaravanMenu(selectedCaravan, true);
+}
+
+void MapWindow::PickIslandInDirection(float h, float v) {
+    SetShown(targetCross, true);
+    const Vector2 from = RectOf(targetCross) ? RectOf(targetCross)->AnchoredPosition() : camera.rawFocusPos;
+    const int32_t picked = IslandSelection::DirectionalPick(IconSpots(), from, h, v, caravanSelectedIslandIndex);
+    if (picked != -1) FocusIslandWithGamepad(picked);
 }
 
 }  // namespace velmora

@@ -7,9 +7,10 @@
 // IslandSelection (hover, gamepad pick, the visit candidate) and MapOverlay (markers, flying
 // text stacks). The window reads input, places pictures and carries out what the parts decide.
 //
-// Caravans (their step, overlay and editing modes) hook in here later: see StepCaravans,
-// UpdateCaravanInfo and SetCaravanData. Sea events are the EventFactory's, which the window asks
-// each frame of navigation (EvaluateSeaEvents).
+// Caravans sail in CaravanAutomation whenever sailing time passes (AdvanceMoveTime); the window
+// draws their route lines and icons, selects one for its route editor (CaravanMenu) and lets the
+// editor pick islands on the map. Sea events are the EventFactory's, which the window asks each
+// frame of navigation (EvaluateSeaEvents).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 #include "core/ObserverEngine.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -29,6 +31,7 @@
 #include "seamap/parts/MapOverlay.h"
 #include "seamap/parts/SailingState.h"
 #include "trade/PriceComparer.h"
+#include "trade/ShipFleetMenuButton.h"
 #include "ui/MenuManager.h"
 #include "world/IslandMapStruct.h"
 
@@ -45,6 +48,7 @@ struct PointerEventData;
 namespace velmora {
 
 class AnimatedLineRenderer;
+class CaravanMenu;
 class EventFactory;
 class FogOfWar;
 class GameMap;
@@ -60,7 +64,8 @@ class MapWindow : public engine::Component,
                   public MenuManager::Menu,
                   public ObserverEngine::ObserverListener,
                   public PriceComparer::MapWindowLink,
-                  public SailingState::Hooks {
+                  public SailingState::Hooks,
+                  public ShipFleetMenuButton::CaravanRoutePlanner {
 public:
     enum class MapMode : int32_t { Navigation = 0, CaravanOverview = 1, CaravanIslandChoice = 2, Locked = 3 };
 
@@ -152,12 +157,26 @@ public:
     bool canSeeIslandInfo(int32_t islandId) const;
     void ShowSelector(engine::Image* selector);
 
-    // ---- caravans (stepped and drawn by later work) ----
+    // ---- caravans: their lines and icons, selecting one and the route editor's map modes ----
     void SetMapMode(MapMode newMapMode);
+    // Lists the offices again and rebuilds the overlay (after route edits and on opening), or
+    // only moves the icons to their caravans.
     void UpdateCaravanInfo(bool addedRemovedPoints);
+    void RefreshCaravanPoints(const std::vector<ShippingOfficeTileStruct*>& shippingOfficeList, bool addedRemovedPoints);
+    engine::GameObject* createCaravanShip(ShipData* ship, int32_t colorShipIdx);
     int32_t CountUnusedCaravans() const;
     void SendCaravanStatusMessage();
+    // Selects a caravan and opens its route editor; nullptr goes back to sailing.
     void SetCaravanData(ShipData* caravan, int32_t selectedCaravanColorIdx);
+    void PopulateCaravanMenu(ShipData* caravan, bool reset);
+    void ReturnToNavigationMode();
+    void HideWithCaravanOverlayMode();
+    // The action bar's caravan button: the first caravan without a route, with its editor.
+    void StartUnusedCaravan();
+    // The fleet list's route button, over the island scene.
+    void PlanRoute(int32_t caravanIndex, ShipData& caravan) override;
+    // The colour of caravan index i (white past the table's end).
+    static engine::Color CaravanColor(int32_t index);
 
     // ---- what the price table and the navigation lists ask ----
     bool CaravanOfficeModeHideEnabled() const override { return caravanOfficeModeHideEnabled; }
@@ -202,6 +221,7 @@ public:
     // The island picked for a caravan (by pad, list or click), -1 for none.
     int32_t caravanSelectedIslandIndex = -1;
     engine::Image* caravanSelector = nullptr;
+    CaravanMenu* caravanMenu = nullptr;
     engine::Prefab objectivePointerPrefab;
     AnimatedLineRenderer* playerPathRenderer = nullptr;
     engine::RectTransform* uiEffectHolder = nullptr;
@@ -289,6 +309,11 @@ private:
     void ReturnPooledChildren(engine::RectTransform* container);
     void ShowFlyingText(int32_t islandId, const std::string& text, engine::SpritePtr icon, bool aboveFog);
     void StepCaravans(float seconds);
+    void HandleCaravanControls();
+    void PickIslandInDirection(float h, float v);
+    // The island icons as the gamepad picks see them.
+    std::vector<IslandSelection::IconSpot> IconSpots() const;
+    void PingRoutePoint(const CaravanAutomation::Ping& ping);
     void EvaluateSeaEvents();
     bool MouseActive() const;
     bool GamepadActive() const;

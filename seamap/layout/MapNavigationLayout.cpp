@@ -145,20 +145,8 @@ MapQuickNavMenu* MapNavigationLayout::Build(engine::Canvas* canvas, MapWindow* w
     filter->OnClick().AddListener([list] { list->SelectFilter(); });
     engine::Button* close = PanelButton(panel->GetGameObject(), "Close", {LIST_W - 122, -46}, {108, 36}, T("map_quick_nav_close"));
     close->OnClick().AddListener([list] { list->Close(); });
-    RectTransform* view = HudStyle::Place("View", panel->GetGameObject(), {14, -92}, {LIST_W - 28, LIST_VIEW_H});
-    view->GetGameObject()->AddComponent<engine::Image>()->SetColor(Color{0, 0, 0, 0});
-    view->GetGameObject()->AddComponent<engine::RectMask>();
-    auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
-    scroll->SetHorizontal(false);
-    scroll->SetScrollSensitivity(30);
-    RectTransform* content = RectTransform::Create("Content", view->GetGameObject());
-    // As tall as the view plus its size delta, which grows with the entries.
-    content->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    content->SetPivot({0.f, 1.f});
-    content->SetOffsetMin({0.f, 0.f});
-    content->SetOffsetMax({0.f, 0.f});
-    scroll->SetContent(content);
-    scroll->SetViewport(view);
+    RectTransform* content = nullptr;
+    engine::ScrollRect* scroll = HudStyle::VerticalList(panel->GetGameObject(), {14, -92}, {LIST_W - 28, LIST_VIEW_H}, content);
     list->listContainer = content;
     list->scrollableRect = scroll;
     list->baseHeight = LIST_VIEW_H;

@@ -27,6 +27,7 @@
 #include "seamap/display/MapIcon.h"
 #include "seamap/display/MapSurface.h"
 #include "seamap/MapWindow.h"
+#include "seamap/display/CaravanMapShip.h"
 #include "seamap/display/ObjectFollower.h"
 #include "seamap/display/ObjectivePointer.h"
 #include "seamap/Revealer.h"
@@ -35,6 +36,7 @@
 #include "seamap/layout/FogOfWarLayout.h"
 #include "seamap/layout/SeaEventsLayout.h"
 #include "ui/animation/AnimatedLineRenderer.h"
+#include "ui/effects/ScalePing.h"
 #include "ui/hud/CostPanels.h"
 #include "ui/hud/QuestDataDisplay.h"
 #include "ui/layout/HudLayout.h"
@@ -107,6 +109,29 @@ GameObject* IslandIcon(engine::Transform* parent) {
     label->SetWrap(false);
     label->SetRaycastTarget(false);
     icon->islandName = label;
+    return go;
+}
+
+// A caravan's route line over the whole map; its point markers pulse when a caravan is done there.
+GameObject* CaravanLine(engine::Transform* parent) {
+    RectTransform* rect = MapPiece("CaravanRoute", parent, {kCell, kCell}, {0.f, 0.f});
+    auto* line = rect->GetGameObject()->AddComponent<AnimatedLineRenderer>();
+    line->segmentTemplate = engine::Prefab::Find("seamap/route_segment");
+    line->pointTemplate = engine::Prefab::Find("seamap/caravan_point");
+    return rect->GetGameObject();
+}
+
+GameObject* CaravanIcon(engine::Transform* parent) {
+    RectTransform* rect = MapPiece("Caravan", parent, {48.f, 48.f}, {0.5f, 0.5f});
+    GameObject* go = rect->GetGameObject();
+    RectTransform* glow = MapPiece("Highlight", go, {56.f, 56.f}, {0.5f, 0.5f});
+    glow->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    Picture(glow->GetGameObject(), "seamap/caravan_highlight", false);
+    glow->GetGameObject()->SetActive(false);
+    auto* image = Picture(go, "seamap/caravan_0", true);
+    image->SetPreserveAspect(true);
+    auto* ship = go->AddComponent<CaravanMapShip>();
+    ship->highlight = glow->GetGameObject();
     return go;
 }
 
@@ -292,6 +317,13 @@ void MapWindowLayout::RegisterTemplates() {
     });
     engine::Prefab::Register("seamap/octopus", [](engine::Transform* p) { return Marker(p, "Octopus", "seamap/octopus", {64.f, 64.f}, {0.5f, 0.3f}); });
     engine::Prefab::Register("seamap/route_segment", RouteSegment);
+    engine::Prefab::Register("seamap/caravan_point", [](engine::Transform* p) {
+        GameObject* point = Marker(p, "CaravanPoint", "seamap/route_point", {14.f, 14.f}, {0.5f, 0.5f});
+        point->AddComponent<ScalePing>();
+        return point;
+    });
+    engine::Prefab::Register("seamap/caravan_line", CaravanLine);
+    engine::Prefab::Register("seamap/caravan_ship", CaravanIcon);
     engine::Prefab::Register("seamap/route_point", [](engine::Transform* p) { return Marker(p, "Point", "seamap/route_point", {14.f, 14.f}, {0.5f, 0.5f}); });
     engine::Prefab::Register("seamap/not_visited", NotVisitedEntry);
     engine::Prefab::Register("seamap/quest_entry", QuestEntry);
@@ -327,6 +359,8 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
     route->GetGameObject()->SetActive(false);
     window->playerPathRenderer = line;
     window->caravanOverlayContainer = Layer("Caravans", map->GetGameObject());
+    window->caravanLineRendererPrefab = engine::Prefab::Find("seamap/caravan_line");
+    window->caravanShipPrefab = engine::Prefab::Find("seamap/caravan_ship");
 
     RectTransform* ship = MapPiece("Ship", map->GetGameObject(), {38.f, 31.f}, {0.5f, 0.3f});
     ship->SetLocalScale({2.f, 2.f, 2.f});
@@ -360,6 +394,9 @@ MapWindow* MapWindowLayout::Build(engine::Canvas* canvas) {
     RectTransform* cross = MapPiece("TargetCross", mapUi->GetGameObject(), {40.f, 40.f}, {0.5f, 0.5f});
     window->targetCross = Picture(cross->GetGameObject(), "seamap/target_cross", false);
     cross->GetGameObject()->SetActive(false);
+    RectTransform* caravanRing = MapPiece("CaravanSelector", mapUi->GetGameObject(), {64.f, 64.f}, {0.5f, 0.5f});
+    window->caravanSelector = Picture(caravanRing->GetGameObject(), "seamap/caravan_selector", false);
+    caravanRing->GetGameObject()->SetActive(false);
     engine::Button* sailHere = MapButton("SailHere", mapUi->GetGameObject(), {40.f, 48.f}, "seamap/sail_here");
     RectTransform* sailRect = sailHere->GetGameObject()->GetComponent<RectTransform>();
     sailRect->SetAnchors({0.f, 0.f}, {0.f, 0.f});

@@ -11,10 +11,15 @@
 #include "frontend/layout/EndScreenLayout.h"
 #include "seamap/MapWindow.h"
 #include "seamap/NavigationSceneControls.h"
+#include "seamap/layout/CaravanMenuLayout.h"
 #include "seamap/layout/MapNavigationLayout.h"
 #include "seamap/layout/MapWindowLayout.h"
+#include "core/ResourceLoader.h"
+#include "trade/ContainerControls.h"
 #include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
+#include "trade/layout/ContainerWindowLayout.h"
+#include "trade/layout/ExchangeScreenLayout.h"
 #include "trade/layout/PriceComparerLayout.h"
 #include "trade/layout/ShipPanelLayout.h"
 #include "ui/CharacterInfoMenu.h"
@@ -22,6 +27,8 @@
 #include "ui/NewWeekDisplay.h"
 #include "ui/PauseMenu.h"
 #include "ui/hud/BottomActionMenu.h"
+#include "ui/effects/EffectDirector.h"
+#include "ui/hud/UILookup.h"
 #include "ui/journal/QuestList.h"
 #include "ui/layout/AudioLayout.h"
 #include "ui/layout/BottomBarLayout.h"
@@ -65,7 +72,15 @@ NavigationSceneControls* NavigationSceneLayout::Build() {
     PriceComparer* prices = PriceComparerLayout::Build(hud);
     QuestList* journal = JournalLayout::Build(hud->GetGameObject());
     MapNavigationLayout::Build(hud, window);
-    EffectLayout::Build(hud->GetGameObject());
+    EffectDirector* director = EffectLayout::Build(hud->GetGameObject());
+    // The route editor with the exchange screen for its goods orders, and the caravans' looks.
+    CaravanMenuLayout::FillCaravanLooks(*ShipPanelLayout::BuildModuleIcons(hud->GetGameObject()));
+    ContainerWindowLayout::RegisterTemplates();
+    ContainerControls* exchange = ExchangeScreenLayout::Build(hud, director);
+    exchange->resourceAssets = ResourceLoader::activeLoader;
+    CaravanMenuLayout::Build(hud, window, prices, exchange);
+    exchange->GetTransform()->SetAsLastSibling();
+    director->GetTransform()->SetAsLastSibling();
 
     engine::Canvas* menus = MenuLayouts::BuildSceneInterface();
     EndScreens* ends = EndScreenLayout::BuildEndScreens(menus);
@@ -89,6 +104,7 @@ NavigationSceneControls* NavigationSceneLayout::Build() {
     if (bar->characterPerkButton) bar->characterPerkButton->OnClick().AddListener([captain] { if (captain) captain->Show(); });
     if (bar->priceTableButton) bar->priceTableButton->OnClick().AddListener([controls] { controls->OpenPriceComparer(); });
     if (bar->questButton) bar->questButton->OnClick().AddListener([journal] { if (journal) journal->Show(); });
+    if (bar->addCaravanButton) bar->addCaravanButton->OnClick().AddListener([window] { window->StartUnusedCaravan(); });
     return controls;
 }
 

@@ -1,6 +1,7 @@
 #include "seamap/parts/IslandSelection.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velmora {
 
@@ -65,6 +66,29 @@ int32_t IslandSelection::GamepadPick(const std::vector<IconSpot>& icons, engine:
         if (engine::Vector2::Distance(icon.position, centre) <= GAMEPAD_PICK_DISTANCE) return icon.islandId;
     }
     return -1;
+}
+
+int32_t IslandSelection::DirectionalPick(const std::vector<IconSpot>& icons, engine::Vector2 from, float h, float v,
+                                         int32_t current) {
+    constexpr float kDegrees = 180.f / 3.14159265f;
+    const float stick = std::atan2(v, h) * kDegrees;
+    int32_t best = -1;
+    float bestDistance = 0.f;
+    for (const IconSpot& icon : icons) {
+        if (icon.islandId == current) continue;
+        const engine::Vector2 towards = icon.position - from;
+        const float distance = towards.Length();
+        if (distance <= 0.f) continue;
+        float difference = std::atan2(towards.y, towards.x) * kDegrees - stick;
+        while (difference > 180.f) difference -= 360.f;
+        while (difference < -180.f) difference += 360.f;
+        if (std::fabs(difference) > DIRECTION_TOLERANCE) continue;
+        if (best == -1 || distance < bestDistance) {
+            best = icon.islandId;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 }  // namespace velmora

@@ -56,6 +56,11 @@ public:
 
     // The first shown, visited icon in island order within reach of the point; -1 for none.
     static int32_t GamepadPick(const std::vector<IconSpot>& icons, engine::Vector2 centre);
+    // Picking a caravan stop with the stick: of the icons other than the current pick whose
+    // direction from the point lies within 45 degrees of the stick's, the nearest; -1 for none.
+    static constexpr float DIRECTION_TOLERANCE = 45.f;
+    static int32_t DirectionalPick(const std::vector<IconSpot>& icons, engine::Vector2 from, float h, float v,
+                                   int32_t current);
 
     int32_t currentAnticipatedIslandSelectionWithMouse = -1;
     int32_t currentAnticipatedIslandSelectionWithGamepad = -1;

@@ -4,7 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace velmora {
 
@@ -25,6 +27,24 @@ engine::Image* HudStyle::Sliced(engine::GameObject* object, const char* sprite) 
     image->SetSprite(engine::SpriteRegistry::Find(sprite));
     image->SetType(engine::Image::Type::Sliced);
     return image;
+}
+
+engine::ScrollRect* HudStyle::VerticalList(engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size,
+                                           engine::RectTransform*& content) {
+    engine::RectTransform* view = Place("View", parent, at, size);
+    view->GetGameObject()->AddComponent<engine::Image>()->SetColor(engine::Color{0, 0, 0, 0});
+    view->GetGameObject()->AddComponent<engine::RectMask>();
+    auto* scroll = view->GetGameObject()->AddComponent<engine::ScrollRect>();
+    scroll->SetHorizontal(false);
+    scroll->SetScrollSensitivity(30);
+    content = engine::RectTransform::Create("Content", view->GetGameObject());
+    content->SetAnchors({0.f, 0.f}, {1.f, 1.f});
+    content->SetPivot({0.f, 1.f});
+    content->SetOffsetMin({0.f, 0.f});
+    content->SetOffsetMax({0.f, 0.f});
+    scroll->SetContent(content);
+    scroll->SetViewport(view);
+    return scroll;
 }
 
 engine::Label* HudStyle::Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,

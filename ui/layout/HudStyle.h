@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+class ScrollRect;
 class GameObject;
 class Image;
 class Label;
@@ -28,6 +29,11 @@ public:
     static engine::Selectable::ColorBlock RowButtonColors();
     // A nine-slice picture of the art folder on the object.
     static engine::Image* Sliced(engine::GameObject* object, const char* sprite);
+    // A vertical list that scrolls: a masked view pinned at `at` with a content rectangle as tall
+    // as the view plus its size delta, which grows with the entries. Returns the scroll view;
+    // content receives the rectangle the entries go under.
+    static engine::ScrollRect* VerticalList(engine::GameObject* parent, engine::Vector2 at, engine::Vector2 size,
+                                            engine::RectTransform*& content);
     static engine::Label* Text(engine::GameObject* parent, const std::string& name, engine::Vector2 at,
                                engine::Vector2 size, int fontSize, bool bold, bool light = false);
 };
