@@ -45,8 +45,17 @@
 #include "island/AutochargerRefuel.h"
 #include "island/WaypointFollower.h"
 #include "island/WaypointPathHolder.h"
+#include "island/displays/BotanicalDisplay.h"
+#include "island/displays/GiantArms.h"
+#include "island/displays/GrietteStatue.h"
+#include "island/displays/OraWorkshop.h"
+#include "island/displays/ShipwreckChicken.h"
 #include "island/story/QuestAnimator.h"
 #include "trade/ContainerControls.h"
+#include "trade/ShipPurchaseMenu.h"
+#include "trade/ShipPurchasedMenu.h"
+#include "ui/SingletonPanelManager.h"
+#include "world/records/ShippingOfficeTileStruct.h"
 #include "trade/ShipInfoMenu.h"
 #include "trade/ShipModuleUpgradeMenu.h"
 #include "ui/AmbientPlayer.h"
@@ -196,7 +205,6 @@ void LocalMapScene::Awake() {
     if (islandName) islandName->SetText(activeIslandStruct->Name());
 
     if (islandRenderer) islandRenderer->Init(activeIslandStruct);
-    AttachRecordsToBuildings();
 
     if (const DockingShipSelector* entry = ChooseDockingShip(possibleDockingShips, ship->shipType)) {
         engine::GameObject* made = VelmoraPoolManager::Create(entry->dockingShip, {DOCKING_SHIP_START_X, entry->dockingY, DOCKING_SHIP_Z}, 0.0f);
@@ -762,9 +770,15 @@ void LocalMapScene::ShowItemGained(const std::string& picture, Util::VoidCallbac
 }
 
 bool LocalMapScene::MarkOraWorkshopBuilt(int32_t workshopTileId) {
-    engine::Log::Warning("LocalMapScene.MarkOraWorkshopBuilt - The workshop at " + std::to_string(workshopTileId) +
-                         " has no built look to switch to");
-    return false;
+    engine::GameObject* building = islandRenderer ? islandRenderer->DrawnBuilding(workshopTileId) : nullptr;
+    auto* workshop = building ? building->GetComponentInChildren<OraWorkshop>(true) : nullptr;
+    if (!workshop) {
+        engine::Log::Warning("LocalMapScene.MarkOraWorkshopBuilt - The workshop at " + std::to_string(workshopTileId) +
+                             " has no built look to switch to");
+        return false;
+    }
+    workshop->MarkAsBuilt();
+    return true;
 }
 
 void LocalMapScene::ShowNotice(const std::string& text) { Toast(text, true); }
@@ -829,19 +843,39 @@ void LocalMapScene::AskYesNo(const std::string& text, const std::string& yesKey,
 
 void LocalMapScene::ReloadIsland() { engine::SceneManager::LoadScene("MapScene"); }
 
-void LocalMapScene::RebuildGiantArms() { engine::Log::Info("LocalMapScene.RebuildGiantArms - The hands stand restored"); }
+template <class Display>
+Display* LocalMapScene::DisplayOf(const std::string& buildingKey) const {
+    engine::GameObject* building = islandRenderer ? islandRenderer->getTileWithType(buildingKey) : nullptr;
+    return building ? building->GetComponentInChildren<Display>(true) : nullptr;
+}
 
-void LocalMapScene::RebuildStatue(const IslandTileStruct&, Util::VoidCallback onDone) {
+void LocalMapScene::RebuildGiantArms() {
+    if (auto* arms = DisplayOf<GiantArms>(IslandTileStruct::GIANT_HAND_IDENTIFICATOR)) arms->Rebuild();
+}
+
+void LocalMapScene::RebuildStatue(const IslandTileStruct& record, Util::VoidCallback onDone) {
+    const bool here = activeIslandStruct && record.islandId == activeIslandStruct->islandId;
+    engine::GameObject* building = here && islandRenderer ? islandRenderer->DrawnBuilding(record.tileId) : nullptr;
+    if (auto* statue = building ? building->GetComponentInChildren<GrietteStatue>(true) : nullptr) {
+        statue->Rebuild(std::move(onDone));
+        return;
+    }
     // Without a restoration to watch, the story goes on at once.
     if (onDone) onDone();
 }
 
-void LocalMapScene::RefreshChicken() {}
+void LocalMapScene::RefreshChicken() {
+    if (auto* wreck = DisplayOf<ShipwreckChicken>(IslandTileStruct::SHIPWRECK_IDENTIFICATOR)) wreck->Refresh();
+}
 
-void LocalMapScene::ShowChickenHeart() {}
+void LocalMapScene::ShowChickenHeart() {
+    if (auto* wreck = DisplayOf<ShipwreckChicken>(IslandTileStruct::SHIPWRECK_IDENTIFICATOR)) wreck->ShowHeart();
+}
 
 void LocalMapScene::RestoreGarden(int32_t stage) {
-    engine::Log::Info("LocalMapScene.RestoreGarden - The garden is at stage " + std::to_string(stage));
+    // The garden stands first on its island.
+    engine::GameObject* first = islandRenderer ? islandRenderer->DrawnBuilding(0) : nullptr;
+    if (auto* garden = first ? first->GetComponentInChildren<BotanicalDisplay>(true) : nullptr) garden->Bump(stage);
 }
 
 void LocalMapScene::OpenSkillWindow(bool) {

@@ -198,7 +198,7 @@ public:
     void AskYesNo(const std::string& text, const std::string& yesKey, const std::string& noKey,
                   Util::VoidCallback onYes) override;
     void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
-                           IslandTileStruct& office) override;
+                           IslandTileStruct& office, std::function<bool()> payOnChoice) override;
     void ReloadIsland() override;
 
     // Scene data.
@@ -257,6 +257,9 @@ private:
     std::optional<engine::Vector3> IconPosition(const std::string& buildingKey) const;
     void PointMarkerAt(const std::string& markerKey);
     GameSession* Session() const;
+    // The display component of the first drawn building with the key; nullptr when none.
+    template <class Display>
+    Display* DisplayOf(const std::string& buildingKey) const;
 
     engine::SpritePtr ItemPicture(const std::string& pictureKey) const;
     engine::Routine SendWorkersOneByOne(WaypointList path, int32_t count);
@@ -267,9 +270,6 @@ private:
     void ExchangeDone();
 
     // ---- building actions ----
-    // The drawn trade posts stand for their records from the start (their crate stacks show the
-    // post's level).
-    void AttachRecordsToBuildings();
     ShipData* ShipAt(int32_t shipIndex) const;
     engine::GameObject* Building(int32_t islandTileIndex) const;
     // The crew's walk from the docked ship to the building and back.

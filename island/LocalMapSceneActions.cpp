@@ -86,15 +86,6 @@ std::function<void()> Later(Self* self, void (Self::*member)()) {
 
 }  // namespace
 
-void LocalMapScene::AttachRecordsToBuildings() {
-    if (!activeIslandStruct) return;
-    for (const auto& record : activeIslandStruct->tiles) {
-        engine::GameObject* building = record ? Building(record->tileId) : nullptr;
-        if (auto* post = building ? building->GetComponent<TradePost>() : nullptr)
-            post->tile = dynamic_cast<TradePostTileStruct*>(record.get());
-    }
-}
-
 ShipData* LocalMapScene::ShipAt(int32_t shipIndex) const {
     GameSession* session = Session();
     if (!session || shipIndex < 0 || static_cast<size_t>(shipIndex) >= session->ships.size()) return nullptr;
@@ -236,18 +227,19 @@ void LocalMapScene::OpenCaravanList(ShippingOfficeTileStruct& office) {
 }
 
 void LocalMapScene::ShowShipPurchased(const ShipData&, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
-                                      IslandTileStruct& office) {
+                                      IslandTileStruct& office, std::function<bool()> payOnChoice) {
     GameSession* session = Session();
     ShipPurchasedMenu* choice = shipPurchaseMenu ? shipPurchaseMenu->purchasedShipMenu : nullptr;
     auto* berth = dynamic_cast<ShippingOfficeTileStruct*>(&office);
     if (!session || !session->getPlayerShip() || !choice || !berth || !newShip) {
+        // Nothing was paid yet: the player keeps the old ship and the price.
         engine::Log::Warning("LocalMapScene.ShowShipPurchased - No choice window or no office for the new ship");
         return;
     }
-    // The new ship was paid for already; the island comes back with whichever ship the player keeps.
+    // The price is paid with the choice; the island comes back with whichever ship the player keeps.
     engine::RectTransform* fadeOver = shipPurchaseMenu->canvas;
     choice->Show(session->getPlayerShip(), std::move(newShip), resaleValue, berth,
-                 [fadeOver] { ShipPurchaseMenu::ReloadOnNewShipPurchase(fadeOver); }, 0);
+                 [fadeOver] { ShipPurchaseMenu::ReloadOnNewShipPurchase(fadeOver); }, 0, std::move(payOnChoice));
 }
 
 // ---- the bazaar stall ----

@@ -39,7 +39,9 @@ std::string OfficeIslandName(const ShippingOfficeTileStruct* office) {
 }  // namespace
 
 void ShipPurchasedMenu::Show(ShipData* old, std::unique_ptr<ShipData> bought, int32_t oldShipCost,
-                             ShippingOfficeTileStruct* office, OnShipReplacement replaced, int32_t price) {
+                             ShippingOfficeTileStruct* office, OnShipReplacement replaced, int32_t price,
+                             std::function<bool()> pay) {
+    payOnChoice = std::move(pay);
     oldShip = old;
     newShip = std::move(bought);
     oldShipPrice = oldShipCost;
@@ -59,7 +61,8 @@ void ShipPurchasedMenu::Show(ShipData* old, std::unique_ptr<ShipData> bought, in
 bool ShipPurchasedMenu::BeginChoice() {
     GameSession* session = UiSession::Active();
     if (actionTaken || !newShip || !session || !session->getPlayerShip()) return false;
-    if (session->resources.GetValue(ResourceHolder::GOLD) < pricePending) {
+    const bool paid = session->resources.GetValue(ResourceHolder::GOLD) >= pricePending && (!payOnChoice || payOnChoice());
+    if (!paid) {
         if (ToastPanel* toast = ToastPanel::activeToastPanel()) toast->Show(Tr("cant_afford_ship"), false, false);
         return false;
     }

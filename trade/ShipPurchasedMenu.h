@@ -28,9 +28,11 @@ public:
     using OnShipReplacement = std::function<void()>;
     static inline engine::Vector2 HiddenPos{0.0f, -1500.0f};
 
-    // price is what the new ship costs, paid with the choice (0 when it was paid already).
+    // price is what the new ship costs, paid with the choice (0 when it was paid already);
+    // payOnChoice takes any other price (goods) then too, and a choice it refuses is not made.
     void Show(ShipData* oldShip, std::unique_ptr<ShipData> newShip, int32_t oldShipCost,
-              ShippingOfficeTileStruct* shippingOffice, OnShipReplacement onShipReplacement, int32_t price = 0);
+              ShippingOfficeTileStruct* shippingOffice, OnShipReplacement onShipReplacement, int32_t price = 0,
+              std::function<bool()> payOnChoice = nullptr);
     void SellOldShip();
     void CaravanNewShip();
     void CaravanOldShip();
@@ -50,6 +52,7 @@ public:
     engine::Label* sendOffOldLabel = nullptr;
     engine::GameObject* menuOverlay = nullptr;
     int32_t pricePending = 0;
+    std::function<bool()> payOnChoice;
     bool actionTaken = false;
 
 private:

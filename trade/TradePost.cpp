@@ -1,9 +1,17 @@
 #include "trade/TradePost.h"
 
+#include "buildings/BuildingInteractionIcon.h"
 #include "engine/scene/GameObject.h"
 #include "world/records/TradePostTileStruct.h"
 
 namespace velmora {
+
+void TradePost::Start() {
+    if (!tile)
+        if (auto* icon = GetGameObject()->GetComponentInChildren<BuildingInteractionIcon>(true))
+            tile = dynamic_cast<TradePostTileStruct*>(icon->islandTile());
+    RefreshStorageTiles();
+}
 
 void TradePost::RefreshStorageTiles() {
     const int32_t level = tile ? tile->buildingLevel : 0;

@@ -3,7 +3,8 @@
 // crates drawn beside it (one more per level), and the two containers the exchange screen uses
 // for what the player is buying and selling there.
 //
-// The island scene puts this on the drawn trade post and sets `tile`; the exchange screen fills
+// The island scene's building layout puts this on every drawn trade post; when it starts it takes
+// the record of the building's tap icon unless `tile` was set already. The exchange screen fills
 // and empties the two containers while an exchange is open. They only ever hold goods that are
 // still in the hold or the post's stock, so nothing is lost when the scene ends mid-exchange.
 #include <cstdint>
@@ -33,7 +34,7 @@ public:
     ResourceContainer exchangeContainerPlayerSelling{EXCHANGE_SLOTS};
 
 protected:
-    void Start() override { RefreshStorageTiles(); }
+    void Start() override;
 };
 
 }  // namespace velmora

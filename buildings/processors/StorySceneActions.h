@@ -117,9 +117,10 @@ public:
     virtual void AskYesNo(const std::string& text, const std::string& yesKey, const std::string& noKey,
                           Util::VoidCallback onYes) = 0;
     // The choice of keeping or selling the old ship once a new one is bought, with the office
-    // the kept ship would go to; the island scene reloads afterwards.
+    // the kept ship would go to; the island scene reloads afterwards. payOnChoice takes the
+    // price when a choice is made and says whether it could; a choice it refuses is not made.
     virtual void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
-                                   IslandTileStruct& office) = 0;
+                                   IslandTileStruct& office, std::function<bool()> payOnChoice) = 0;
     // Reloads the island scene, for a new player ship.
     virtual void ReloadIsland() = 0;
 

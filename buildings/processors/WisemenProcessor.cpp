@@ -200,6 +200,13 @@ void WisemenProcessor::PurchaseShip() {
         scene->AskYesNo(text, "confirm_purchase", "cancel_purchase", ConfirmShipPurchase);
 }
 
+bool WisemenProcessor::PayEggs() {
+    ShipData* ship = StoryPanel::Ship();
+    if (!ship || ship->mainShipContainer.CountAmount(GOLDEN_EGG) < SHIP_EGG_COST) return false;
+    ship->mainShipContainer.RemoveItem(GOLDEN_EGG, SHIP_EGG_COST, true);
+    return true;
+}
+
 void WisemenProcessor::ConfirmShipPurchase() {
     GameSession* session = Session();
     ShipData* oldShip = StoryPanel::Ship();
@@ -216,8 +223,6 @@ void WisemenProcessor::ConfirmShipPurchase() {
         for (IslandMapStruct* island : map->getIslandsWithBuilding(IslandTileStruct::CARAVAN_OFFICE_IDENTIFICATOR, -1))
             if (ShippingOfficeTileStruct* withRoom = OfficeWithRoom(*island)) office = withRoom;
 
-    oldShip->mainShipContainer.RemoveItem(GOLDEN_EGG, SHIP_EGG_COST, true);
-
     const ShipData turtle = ShipGenerator::GenerateShip(ShipData::SHIP_TYPE::TURTLE);
     const ResourceLoader::Resource* egg =
         ResourceLoader::activeLoader ? ResourceLoader::activeLoader->GetResource(GOLDEN_EGG) : nullptr;
@@ -231,13 +236,15 @@ void WisemenProcessor::ConfirmShipPurchase() {
 
     if (office) {
         auto offer = std::make_shared<std::unique_ptr<ShipData>>(std::move(newShip));
+        // The eggs are paid with the choice: until then the player keeps them and the old ship.
         StoryPanel::AfterClosing([offer, resale, office] {
             StorySceneActions* current = StorySceneActions::Active();
             ShipData* player = StoryPanel::Ship();
-            if (current && player && *offer) current->ShowShipPurchased(*player, std::move(*offer), resale, *office);
+            if (current && player && *offer) current->ShowShipPurchased(*player, std::move(*offer), resale, *office, PayEggs);
         });
     } else {
         // No office can keep the old ship: it is sold and its modules move over as far as they fit.
+        oldShip->mainShipContainer.RemoveItem(GOLDEN_EGG, SHIP_EGG_COST, true);
         const std::vector<ShipData::ShipAddonSlot> modules = oldShip->addonSlots;
         ShipData* fresh = newShip.get();
         session->SetPlayerShip(std::move(newShip), true);

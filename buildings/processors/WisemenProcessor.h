@@ -37,6 +37,8 @@ public:
 
     void PurchaseShip();
     static void ConfirmShipPurchase();
+    // Takes the turtle ship's eggs from the player ship's hold; false when they are not there.
+    static bool PayEggs();
 
     // Shows the pages one after the other, each once the previous one is closed, then runs onDone.
     static void ShowPages(std::shared_ptr<const std::vector<Page>> pages, size_t index, Util::VoidCallback onDone);

@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "island/layout/MusicGamesLayout.h"
-#include "trade/TradePost.h"
 #include "world/IslandTileStruct.h"
 
 namespace velmora {
@@ -23,9 +22,7 @@ std::string BuildingActionsLayout::SiteGood(const std::string& key) {
 
 void BuildingActionsLayout::Dress(engine::GameObject* building, const std::string& key, WorkSiteGround ground) {
     if (!building) return;
-    if (key == IslandTileStruct::TRADEPOST_IDENTIFICATOR) {
-        building->AddComponent<TradePost>();
-    } else if (key == IslandTileStruct::MARKET_IDENTIFICATOR) {
+    if (key == IslandTileStruct::MARKET_IDENTIFICATOR) {
         WorkSitesLayout::AddMarketStall(building, ground);
     } else if (key == IslandTileStruct::CARROT_IDENTIFICATOR) {
         MusicGamesLayout::BuildSingingCarrot(building, {CARROT_X, ground.y, 0.0f});

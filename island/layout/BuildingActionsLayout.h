@@ -1,7 +1,7 @@
 #pragma once
-// What a drawn building needs for the actions its menu hands to the island scene: the trade
-// post's exchange component, the bazaar stall with its crate pile and customers' ways, the
-// gathering site of a resource island and the singing carrot. Added to a building's template
+// What a drawn building needs for the actions its menu hands to the island scene: the bazaar
+// stall with its crate pile and customers' ways, the gathering site of a resource island and the
+// singing carrot. (The trade post's component comes with its crates, among the displays.) Added to a building's template
 // while it is built, with the building's walking line (the display at the origin).
 #include <string>
 

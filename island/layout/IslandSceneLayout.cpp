@@ -40,6 +40,7 @@
 #include "island/layout/IslandBackdropLayout.h"
 #include "island/layout/IslandBuildingLayout.h"
 #include "island/layout/MansionPlannerLayout.h"
+#include "island/layout/BuildingDisplayLayout.h"
 #include "island/layout/MusicGamesLayout.h"
 #include "island/layout/WorkSitesLayout.h"
 #include "island/layout/StoryLayout.h"
@@ -316,6 +317,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     controls->containerControls = exchange;
     controls->tutorialIntroMenu = engine::SceneManager::FindObjectOfType<IntroDialogMenu>(true);
     if (controls->tutorialIntroMenu) StoryLayout::AttachPortrait(*controls->tutorialIntroMenu);
+    BuildingDisplayLayout::BuildGardenCaption(canvas);
     controls->pauseMenu = engine::SceneManager::FindObjectOfType<PauseMenu>(true);
     controls->characterPerkWindow = engine::SceneManager::FindObjectOfType<CharacterInfoMenu>(true);
     controls->mansionTileSelector = planner;

@@ -11,6 +11,7 @@
 #include "core/VelmoraPoolManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "island/CrewRenderer.h"
@@ -22,6 +23,7 @@
 #include "island/ResourceGatheringSceneControls.h"
 #include "island/WaypointFollower.h"
 #include "island/WaypointPathHolder.h"
+#include "island/displays/AbandonedProcessor.h"
 #include "island/story/CharacterPortraitStrings.h"
 #include "island/work/WorkSiteEffects.h"
 #include "ui/IntroDialogMenu.h"
@@ -447,7 +449,11 @@ void QuestAnimator::OnQuestOverProcessor(const std::string& questKey) {
     const StoryBeat* beat = OverBeat(questKey);
     GameSession* session = ActiveSession::Get();
     if (!beat || !session) return;
-    if (questKey == SWQ_KEY) ResettleTown(*session);
+    if (questKey == SWQ_KEY) {
+        ResettleTown(*session);
+        // The town the crew moved into shows it at once.
+        for (AbandonedProcessor* building : engine::SceneManager::FindObjectsOfType<AbandonedProcessor>(true)) building->Refresh();
+    }
     Play(*beat);
 }
 

@@ -1,11 +1,14 @@
 // The campaign's story walked from the first talk with the wise men to the replanted botanical
 // garden, on a generated campaign map, through the story buildings' own rows. The option panel
-// and the island scene are fakes that answer as the player would (pages read, tunes played right,
-// quests taken, popups closed); what the island scene's story does when a quest starts or ends,
-// and the scene's feeding and garden song, are played here as the scene plays them. Between
-// buildings the walk does what sailing would: docking, buying goods, days passing, reputation.
-// Each stage checks the flags, rows, quests, goals and rewards it leads to, and the walk stops at
-// the first broken link.
+// and the scene's screens for the buildings' own actions are fakes that answer as the player would
+// (pages read, tunes played right, quests taken, popups closed). What the story does in the island
+// scene is the real scene's: it is built at the island the player is at whenever a quest is taken,
+// a step is done or a quest ends (its flags, Ora's workshop, the cleared wreck, the resettled
+// town, its boxes read and its items closed), and when the huge fish first talks to the player.
+// Between buildings the walk does what sailing would: docking, buying goods, days passing,
+// reputation. At three points the game is saved and read back, and the walk goes on with the game
+// read back. Each stage checks the flags, rows, quests, goals and rewards it leads to, and the
+// walk stops at the first broken link.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "buildings/processors/WisemenProcessor.h"
 #include "buildings/processors/PostOfficeProcessor.h"
 #include "buildings/processors/StorySceneActions.h"
+#include "core/ISaveService.h"
 #include "core/ObserverEngine.h"
 #include "core/Profile.h"
 #include "core/SessionWorld.h"
@@ -35,6 +39,16 @@
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/testing/HeadlessHost.h"
+#include "engine/ui/Canvas.h"
+#include "frontend/GameScenes.h"
+#include "buildings/BuildingInteractionIcon.h"
+#include "island/IslandChainRenderer.h"
+#include "island/layout/IslandSceneLayout.h"
+#include "island/story/QuestAnimator.h"
+#include "tests/island/IslandSceneVisit.h"
+#include "ui/UiSession.h"
+#include "ui/journal/QuestOfferWindow.h"
 #include "tests/buildings/BuildingsFixture.h"
 #include "tests/buildings/processors/StoryFixture.h"
 #include "tests/world/GoalFixtures.h"
@@ -65,6 +79,7 @@ using Status = QuestGenerator::Quest::COMPLETION_STATUS;
 using Tune = StorySceneActions::NOTE_SEQUENCE_TYPE;
 using Wreck = ShipWreckChickenTileStruct;
 using Owner = IslandMapStruct::Ownership;
+using islandscenetest::IslandSceneVisit;
 
 // A link of the chain that is not there: the walk cannot go on.
 struct BrokenLink : std::runtime_error {
@@ -111,10 +126,32 @@ private:
     GameSession& session_;
 };
 
+// Saves asked for by the island scene as it ends, counted instead of written.
+class CountedSaves : public ISaveService {
+public:
+    bool HasActiveSession() const override { return true; }
+    void Save(bool) override { ++saves; }
+    int saves = 0;
+};
+
+// The frames the island scene runs on. It comes first: it starts from an empty world, so the
+// bus and everything listening there are made after it.
+struct SceneFrames {
+    SceneFrames() : host(std::make_unique<engine::HeadlessHost>(1.0f / 16.0f)) {}
+    std::unique_ptr<engine::HeadlessHost> host;
+};
+
 // The map is generated from the test's seed: the story must hold on any campaign map.
-class CampaignChainTest : public QuestTest, public ::testing::WithParamInterface<uint64_t> {
+class CampaignChainTest : public QuestTest, public SceneFrames, public ::testing::WithParamInterface<uint64_t> {
 protected:
     CampaignChainTest() {
+        // What the island scene stands on.
+        engine::Canvas::SetScreenSize({1920, 1080});
+        IslandSceneLayout::EnsureCatalogue();
+        GameScenes::InstallServices();
+        previousSaves_ = ISaveService::Active();
+        ISaveService::SetActive(&saves_);
+        UiSession::source = [this] { return &session; };
         LoadGoalTestTexts();
         LoadCountTexts();
         engine::Random::Seed(GetParam());
@@ -139,7 +176,6 @@ protected:
         events->screens = &screens;
 
         panel.onCompleteQuest = [this](QuestGenerator::Quest* quest) { HandIn(quest); };
-        scene.onQuestOver = [this](const std::string& key) { StoryEnds(key); };
     }
     ~CampaignChainTest() override {
         // Gone now, not at the end of a frame that never comes: the next game must not have two
@@ -150,6 +186,8 @@ protected:
         }
         Mail::storyChecks = {};
         SessionWorld::Install(nullptr);
+        ISaveService::SetActive(previousSaves_);
+        UiSession::source = nullptr;
     }
 
     // ---- the map ----
@@ -311,7 +349,12 @@ protected:
             if (step && !step->CanCompleteAutomatically()) continue;
             if (status == Status::COMPLETE_CURRENT_STEP) {
                 done.push_back(quest->GetSpecialIndex() + " step " + std::to_string(quest->currentStep));
-                scene.OnQuestStepProcessor(quest->GetSpecialIndex(), quest->currentStep);
+                // What the option panel's quest row hands the scene, before the step advances.
+                InScene([&](IslandSceneVisit& visit) {
+                    visit.scene->AnimateQuestStage(*quest);
+                    visit.scene->OnQuestStepProcessor(quest->GetSpecialIndex(), quest->currentStep);
+                    storyRead_.push_back(visit.ReadDialogue());
+                });
                 quest->CompleteStep(session);
             } else if (status == Status::COMPLETE_FULLY) {
                 done.push_back(quest->GetSpecialIndex() + " over");
@@ -335,34 +378,69 @@ protected:
     void HandIn(QuestGenerator::Quest* quest) {
         if (!quest || quest->CanComplete(session) != Status::COMPLETE_FULLY) return;
         const std::string key = quest->GetSpecialIndex();
-        QuestGenerator::HandIn(session, *quest);
-        scene.OnQuestOverProcessor(key);
+        InScene([&](IslandSceneVisit& visit) {
+            visit.scene->AnimateQuestStage(*quest);
+            QuestGenerator::HandIn(session, *quest);
+            visit.scene->OnQuestOverProcessor(key);
+            storyRead_.push_back(visit.ReadDialogue());
+            for (const std::string& item : visit.CloseItems()) storyItems_.push_back(item);
+        });
     }
 
-    // ---- the island scene's story, as the scene tells it ----
+    // ---- the island scene's story ----
 
+    // The real island scene, built at the island the player is at for what `play` does there;
+    // afterwards the fakes answer for the buildings' own screens again.
+    template <class Play>
+    void InScene(Play&& play) {
+        {
+            IslandSceneVisit visit(*host);
+            play(visit);
+        }
+        BuildingOptionPanel::SetActive(&panel);
+        IslandSceneActions::SetActive(&scene);
+        StorySceneActions::SetActive(&story);
+    }
+    // The item the scene's story handed over last, "" for none yet.
+    std::string LastStoryItem() const { return storyItems_.empty() ? "" : storyItems_.back(); }
+    // A quest was taken in the offer window: the scene's story of it plays, as the window starts it.
     void StoryStarts(const std::string& key) {
-        static const std::map<std::string, Rows> flags = {{"sck", {"0"}}, {"med", {"5"}}, {"ian", {"13"}}, {"ira", {"14"}}};
-        if (auto it = flags.find(key); it != flags.end())
-            for (const auto& flag : it->second) session.AddFlag(flag);
+        const auto* quest = dynamic_cast<const QuestGenerator::Quest*>(session.GetQuest(key));
+        if (!quest) throw BrokenLink("the quest " + key + " taken is not held");
+        std::optional<std::pair<int32_t, size_t>> workshopAt;
         if (key == QuestGenerator::KEY_YVO_ORA) {
-            // Ora's workshop appears on the island she is taken to, at the record the quest names.
-            MLQ& quest = Held("yv1");
-            IslandMapStruct& island = *map->GetIslandWithId(quest.GetTargetIslandId());
-            EXPECT_EQ(quest.GetTargetTileId(), static_cast<int32_t>(island.tiles.size()));
-            island.AddTile(BuildingProcessorFactory::CreateTileStruct(IslandTileStruct::ORA_WORKSHOP_IDENTIFICATOR, 0,
-                                                                      island.islandId));
+            // Ora's workshop will stand on the island she is taken to, at the record the quest names.
+            MLQ& yvo = Held("yv1");
+            IslandMapStruct& island = *map->GetIslandWithId(yvo.GetTargetIslandId());
+            EXPECT_EQ(yvo.GetTargetTileId(), static_cast<int32_t>(island.tiles.size()));
+            workshopAt = {island.islandId, island.tiles.size()};
+        }
+        InScene([&](IslandSceneVisit& visit) {
+            ASSERT_TRUE(QuestOfferWindow::questStarted) << "the scene starts no story for a quest taken";
+            QuestOfferWindow::questStarted(*quest);
+            storyRead_.push_back(visit.ReadDialogue());
+        });
+        EXPECT_FALSE(storyRead_.back().empty()) << "no boxes for " << key;
+        if (workshopAt) {
+            IslandMapStruct& island = *map->GetIslandWithId(workshopAt->first);
+            ASSERT_GT(island.tiles.size(), workshopAt->second);
+            EXPECT_EQ(island.tiles[workshopAt->second]->buildingType, IslandTileStruct::ORA_WORKSHOP_IDENTIFICATOR);
         }
     }
-    void StoryEnds(const std::string& key) {
-        static const std::map<std::string, Rows> flags = {
-            {"sck", {"SB", "6"}}, {"mbx", {"8"}}, {"yv1", {"9", "SA", "FM"}}, {"ian", {"S3"}}, {"swq", {"SE"}},
-            {"ira", {"SC"}}};
-        if (auto it = flags.find(key); it != flags.end())
-            for (const auto& flag : it->second) session.AddFlag(flag);
-        // The survivors are home: the wreck is cleared for the chicken.
-        if (key == QuestGenerator::KEY_SHIPWRECK) map->SetShipwreckStatus(Wreck::WAITING_FOR_CHICKEN);
+    // The huge fish's talk when the player taps it, as its icon plays it; the boxes read.
+    Rows FishTalks(IslandTileStruct& fish) {
+        Dock(IslandOf(fish));
+        Rows read;
+        InScene([&](IslandSceneVisit& visit) {
+            engine::GameObject* drawn = visit.scene->islandRenderer->DrawnBuilding(fish.tileId);
+            auto* icon = drawn ? drawn->GetComponentInChildren<BuildingInteractionIcon>(true) : nullptr;
+            ASSERT_NE(icon, nullptr);
+            icon->ShowMenu();
+            read = visit.ReadDialogue();
+        });
+        return read;
     }
+
     // The scene's feeding: the water goes, the fish counts it, and a full fish gives the last seed.
     void SceneFeedsTheFish() {
         if (story.feedings.empty()) throw BrokenLink("no feeding started");
@@ -428,6 +506,25 @@ protected:
         }
     }
 
+    // The game saved here and read back goes on as the game: the session is replaced by the
+    // one read from the bytes, in place, so what holds it (the referee, the objectives, the
+    // scene's controls) holds the one read back.
+    void SaveAndReload() {
+        ExpectTheStorySurvivesASave();
+        engine::BinaryWriter writer;
+        session.Save(writer);
+        const std::vector<uint8_t> bytes = writer.Bytes();
+        processor_.reset();
+        open_ = nullptr;
+        list_ = List{"", nullptr};
+        session.~GameSession();
+        engine::BinaryReader reader(bytes);
+        new (&session) GameSession(reader, Profile::CURRENT_SAVE_FILE_VERSION);
+        map = static_cast<GameMap*>(session.currentMap.get());
+        map->ConnectToTimeEvents();
+        ++reloads_;
+    }
+
     // ---- goals ----
 
     MultipleConditions& Campaign() { return *static_cast<MultipleConditions*>(session.GetMajorGoal(Wincondition::STORY_CAMPAIGN_MULTIPLE)); }
@@ -458,6 +555,12 @@ protected:
     size_t songsPlayed_ = 0;
     size_t offersAnswered_ = 0;
     int32_t day_ = 0;
+    // What the real scene's story showed: the boxes of each chain, and the items handed over.
+    std::vector<Rows> storyRead_;
+    Rows storyItems_;
+    int reloads_ = 0;
+    CountedSaves saves_;
+    ISaveService* previousSaves_ = nullptr;
 };
 
 struct Stage {
@@ -467,36 +570,37 @@ struct Stage {
 
 TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
     ASSERT_TRUE(session.isCampaign());
-    auto& wisemen = Find("velmora_wisemen");
-    auto& giants = Find("velmora_giants");
-    auto& hands = Find<GiantHandsTileStruct>("velmora_hands");
+    // Found afresh each time: after a reload the records are the ones read back.
+    const auto wisemen = [&]() -> IslandTileStruct& { return Find("velmora_wisemen"); };
+    const auto giants = [&]() -> IslandTileStruct& { return Find("velmora_giants"); };
+    const auto hands = [&]() -> IslandTileStruct& { return Find<GiantHandsTileStruct>("velmora_hands"); };
 
     const std::vector<Stage> stages = {
         {"a new campaign shows the gold goal and abandoned hands",
          [&] {
              EXPECT_EQ(Campaign().currentlySelectedConditionIndex, 3);
              EXPECT_EQ(Campaign().SelectedCondition()->conditionType, Wincondition::GET_RICH);
-             EXPECT_EQ(Open(hands), Rows{"hands_look_abandoned"});
+             EXPECT_EQ(Open(hands()), Rows{"hands_look_abandoned"});
              EXPECT_EQ(Open(Find("velmora_botanical")), Rows{"garden_in_ruins"});
          }},
         {"the wise men tell of the duduk",
          [&] {
-             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_duduk", "start_item_purchase_wisemen"}));
+             EXPECT_EQ(Open(wisemen()), (Rows{"ask_about_duduk", "start_item_purchase_wisemen"}));
              Press("ask_about_duduk");
              EXPECT_FALSE(session.hasFlag("3")) << "the talk ends with its last page";
              EXPECT_EQ(ReadDialogue(), (Rows{"wisemen_duduk_1", "wisemen_duduk_2"}));
              ExpectFlags({"3"});
-             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+             EXPECT_EQ(Open(wisemen()), Rows{"start_item_purchase_wisemen"});
          }},
         {"the giants are found and the wise men tell of them",
          [&] {
-             const Rows atGiants = Open(giants);
+             const Rows atGiants = Open(giants());
              EXPECT_FALSE(Has(atGiants, "decode_scroll")) << Join(atGiants);
-             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_giants", "start_item_purchase_wisemen"}));
+             EXPECT_EQ(Open(wisemen()), (Rows{"ask_about_giants", "start_item_purchase_wisemen"}));
              Press("ask_about_giants");
              EXPECT_EQ(ReadDialogue(), (Rows{"wisemen_giants_1", "wisemen_giants_2"}));
              ExpectFlags({"2"});
-             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+             EXPECT_EQ(Open(wisemen()), Rows{"start_item_purchase_wisemen"});
          }},
         {"Yvo and Ora's quest is taken at a ship workshop",
          [&] {
@@ -511,6 +615,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              auto& ora = Find<OrasWorkshopTileStruct>("velmora_ora_workshop");
              EXPECT_TRUE(Open(ora).empty()) << "nothing to build before Ora is home";
              EXPECT_EQ(QuestRowsAt(ora), Rows{"yv1 step 0"});
+             EXPECT_EQ(storyRead_.back(), Rows{TranslationHandler::Translate("quest_8_ora_arrived")}) << "Ora greets her island";
              EXPECT_EQ(Open(ora), Rows{"build_building"});
              Press("build_building");
              EXPECT_FALSE(ora.isBuilt) << "built without wood and stone";
@@ -527,6 +632,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Gold() - gold, 400);
              EXPECT_EQ(Tickets() - tickets, 2);
              ExpectFlags({"9", "SA", "FM"});
+             EXPECT_EQ(LastStoryItem(), "items/scroll_a");
              // A second tap on the same panel, too late, finds nothing left to build or pay.
              Load({{"res_wood", 20}, {"res_stone", 8}});
              Press("build_building");
@@ -538,20 +644,20 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
          }},
         {"the wise men tell of the scrolls",
          [&] {
-             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_scrolls", "start_item_purchase_wisemen"}));
+             EXPECT_EQ(Open(wisemen()), (Rows{"ask_about_scrolls", "start_item_purchase_wisemen"}));
              Press("ask_about_scrolls");
              ExpectFlags({"10"});
              EXPECT_EQ(ReadDialogue().size(), 5u);
-             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+             EXPECT_EQ(Open(wisemen()), Rows{"start_item_purchase_wisemen"});
          }},
         {"the giants decode scroll A for five gems",
          [&] {
-             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             EXPECT_EQ(Open(giants()).front(), "decode_scroll");
              Press("decode_scroll");
              ExpectFlags({}, {"AD"});
              EXPECT_EQ(story.notices.back(), "not_enough_gems_to_decode");
              Load({{"res_gem", 5}});
-             Open(giants);
+             Open(giants());
              Press("decode_scroll");
              ExpectFlags({"AD"});
              EXPECT_EQ(InHold("res_gem"), 0);
@@ -561,35 +667,35 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Press("decode_scroll");
              EXPECT_EQ(InHold("res_gem"), 5) << "the scroll is paid for twice";
              Unload({"res_gem"});
-             EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
+             EXPECT_FALSE(Has(Open(giants()), "decode_scroll"));
          }},
         {"the duduk restores the giant hands, which give batteries every five days",
          [&] {
-             EXPECT_EQ(Open(hands), Rows{"play_duduk"});
+             EXPECT_EQ(Open(hands()), Rows{"play_duduk"});
              Press("play_duduk");
              ExpectFlags({}, {"HR"});
              PlayTune(StorySceneActions::HANDS);
              ExpectFlags({"HR"});
              EXPECT_EQ(story.armRebuilds, 1);
-             EXPECT_EQ(Open(hands), Rows{"start_battery_giveout"});
+             EXPECT_EQ(Open(hands()), Rows{"start_battery_giveout"});
              Press("start_battery_giveout");
              EXPECT_EQ(story.batteryLoads, 1);
-             EXPECT_EQ(Open(hands), Rows{"back in 5"});
+             EXPECT_EQ(Open(hands()), Rows{"back in 5"});
              Days(5);
-             EXPECT_EQ(Open(hands), Rows{"start_battery_giveout"});
+             EXPECT_EQ(Open(hands()), Rows{"start_battery_giveout"});
          }},
         {"the wise men give the second seed for the hands",
          [&] {
-             EXPECT_EQ(Open(wisemen), (Rows{"hand_restoration_reward", "start_item_purchase_wisemen"}));
+             EXPECT_EQ(Open(wisemen()), (Rows{"hand_restoration_reward", "start_item_purchase_wisemen"}));
              Press("hand_restoration_reward");
              ExpectFlags({"S2"});
              EXPECT_EQ(ReadDialogue(), Rows{"hand_restoration_reward_details"});
              EXPECT_EQ(ClosePopups(), Rows{"seed_2"});
-             EXPECT_EQ(Open(wisemen), (Rows{"ask_about_seeds", "start_item_purchase_wisemen"}));
+             EXPECT_EQ(Open(wisemen()), (Rows{"ask_about_seeds", "start_item_purchase_wisemen"}));
              Press("ask_about_seeds");
              EXPECT_EQ(ReadDialogue().size(), 4u);
              ExpectFlags({"11"});
-             EXPECT_EQ(Open(wisemen), Rows{"start_item_purchase_wisemen"});
+             EXPECT_EQ(Open(wisemen()), Rows{"start_item_purchase_wisemen"});
          }},
         {"Ash's supply chain is taken at the central guild and delivered",
          [&] {
@@ -620,11 +726,12 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Gold() - gold, 2000);
              EXPECT_EQ(Tickets() - tickets, 4);
              ExpectFlags({"SB", "6"});
+             EXPECT_EQ(LastStoryItem(), "items/scroll_b");
          }},
         {"the giants decode scroll B for twenty gems",
          [&] {
              Load({{"res_gem", 20}});
-             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             EXPECT_EQ(Open(giants()).front(), "decode_scroll");
              Press("decode_scroll");
              ExpectFlags({"BD"}, {"CD"});
              EXPECT_EQ(InHold("res_gem"), 0);
@@ -666,6 +773,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(QuestRowsAt(house), Rows{"ian over"});
              EXPECT_EQ(Gold() - gold, 600);
              ExpectFlags({"S3"});
+             EXPECT_EQ(LastStoryItem(), "items/seed_3");
              EXPECT_TRUE(session.HasMail(7)) << "no letter leads to the musician's island";
          }},
         {"the uncle sends the player to the musician, whose statue gives the fifth seed",
@@ -743,9 +851,12 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              ship.waterStored = 0;
              EXPECT_EQ(Open(fish), Rows{"bring_water"});
              EXPECT_EQ(list_.welcomeMessage, "velmora_hugefish");
-             // The fish's first-visit talk (the building icon's) asks for water.
-             Goal(Wincondition::FEED_THE_MONSTER).revealed = true;
-             session.AddFlag("15");
+             // The fish's first-visit talk (the building icon's) asks for water and shows the goal.
+             ExpectFlags({}, {"15"});
+             EXPECT_EQ(FishTalks(fish).size(), 3u);
+             ExpectFlags({"15"});
+             EXPECT_TRUE(Goal(Wincondition::FEED_THE_MONSTER).revealed);
+             EXPECT_TRUE(FishTalks(fish).empty()) << "the first talk is told once";
              ship.waterStored = 500;
              EXPECT_EQ(Open(fish), Rows{"start_feeding_fish_new"});
              Press("start_feeding_fish_new");
@@ -754,7 +865,8 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Goal(Wincondition::FEED_THE_MONSTER).progress, 500);
              ExpectFlags({}, {"S6"});
              // Past a quarter of the goal the icon's second talk tells its name.
-             session.AddFlag("16");
+             EXPECT_EQ(FishTalks(fish).size(), 2u);
+             ExpectFlags({"16"});
              ship.waterStored = 500;
              EXPECT_EQ(Open(fish), Rows{"start_feeding_fish_sam"});
              EXPECT_EQ(list_.welcomeMessage, "sam_name");
@@ -772,12 +884,18 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Press("quest_15_name");
              EXPECT_EQ(TakeStoryOffer(), "swq");
              EXPECT_TRUE(Open(wreck).empty()) << "the rescue is offered again while it runs";
+             EXPECT_EQ(wreck.status, Wreck::WAITING_FOR_CHICKEN) << "the crew is aboard: the wreck is cleared";
+             IslandMapStruct& town = *map->GetIslandWithId(Held("swq").GetTargetIslandId());
              const int32_t gold = Gold();
              Walk("swq");
+             // The crew moved into the town they were brought to.
+             for (const char* key : {"velmora_house", "velmora_shipshop", "velmora_tradepost"})
+                 if (IslandTileStruct* first = town.GetFirstTileWithType(key, true)) EXPECT_FALSE(first->IsAbandoned()) << key;
              EXPECT_EQ(Gold() - gold, 350);
              ExpectFlags({"SE"});
+             EXPECT_EQ(LastStoryItem(), "icons/resources/res_golden_egg");
              EXPECT_EQ(wreck.status, Wreck::WAITING_FOR_CHICKEN);
-             EXPECT_TRUE(Has(Open(wisemen), "purchase_turtle_ship"));
+             EXPECT_TRUE(Has(Open(wisemen()), "purchase_turtle_ship"));
          }},
         {"the chicken is raised on wheat and lays a golden egg",
          [&] {
@@ -808,7 +926,8 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Press("eggs 1");
              EXPECT_EQ(InHold("res_golden_egg"), 1);
              EXPECT_EQ(wreck.eggsStored, 0);
-             ExpectTheStorySurvivesASave();
+             SaveAndReload();
+             EXPECT_EQ(Find<Wreck>("velmora_shipwreck").status, Wreck::CHICKEN);
          }},
         {"the lighthouse is rebuilt in five paid steps",
          [&] {
@@ -841,11 +960,12 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              auto& post = Find("velmora_postoffice");
              OpenAndPress(post, "mailbox_install_quest");
              EXPECT_EQ(TakeOffer(), "mbx");
-             MLQ& mailboxes = Held("mbx");
-             for (int built = 0; mailboxes.GetCurrentStep() &&
-                                 mailboxes.GetCurrentStep()->stepType == MLQ::STEP_TYPE::MAILBOX_BUILDING;
+             // Held afresh each round: halfway the game is saved and read back.
+             for (int built = 0; Held("mbx").GetCurrentStep() &&
+                                 Held("mbx").GetCurrentStep()->stepType == MLQ::STEP_TYPE::MAILBOX_BUILDING;
                   ++built) {
                  if (built >= 6) throw BrokenLink("the mailbox steps never end");
+                 MLQ& mailboxes = Held("mbx");
                  IslandMapStruct* target = nullptr;
                  for (IslandMapStruct* island : map->getIslandsWithBuilding("velmora_tradeguild", -1))
                      if (!target && mailboxes.IsQuestTarget(island->islandId)) target = island;
@@ -856,7 +976,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
                  EXPECT_TRUE(guild.hasMailbox);
                  EXPECT_EQ(InHold("res_iron_ingot"), 0);
                  // Halfway through the mailboxes the quest keeps its count.
-                 if (built == 0) ExpectTheStorySurvivesASave();
+                 if (built == 0) SaveAndReload();
              }
              const int32_t gold = Gold();
              Walk("mbx");
@@ -908,28 +1028,29 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Walk("ira");
              EXPECT_EQ(Gold() - gold, 1250);
              ExpectFlags({"SC"});
+             EXPECT_EQ(LastStoryItem(), "items/scroll_c");
          }},
         {"the giants decode scroll C for eighty gems",
          [&] {
              Load({{"res_gem", 80}});
-             EXPECT_EQ(Open(giants).front(), "decode_scroll");
+             EXPECT_EQ(Open(giants()).front(), "decode_scroll");
              Press("decode_scroll");
              ExpectFlags({"CD"});
              EXPECT_EQ(InHold("res_gem"), 0);
              EXPECT_EQ(story.sheets.back().tune, StorySceneActions::BOTANICAL);
-             EXPECT_FALSE(Has(Open(giants), "decode_scroll"));
+             EXPECT_FALSE(Has(Open(giants()), "decode_scroll"));
          }},
         {"with six seeds and the tales the wise men set the final task",
          [&] {
              EXPECT_FALSE(Goal(Wincondition::PLANT_PLANTS).revealed);
-             const Rows rows = Open(wisemen);
+             const Rows rows = Open(wisemen());
              EXPECT_EQ(rows.front(), "the_final_task") << Join(rows);
              EXPECT_TRUE(session.HasMail(15)) << "no letter leads back to the wise men";
              Press("the_final_task");
              EXPECT_EQ(ReadDialogue(), (Rows{"quest_21_intro_1", "quest_21_intro_2", "quest_21_intro_3"}));
              EXPECT_TRUE(Goal(Wincondition::PLANT_PLANTS).revealed);
              ExpectFlags({"17"});
-             EXPECT_FALSE(Has(Open(wisemen), "the_final_task"));
+             EXPECT_FALSE(Has(Open(wisemen()), "the_final_task"));
          }},
         {"the player grows rich",
          [&] {
@@ -971,7 +1092,9 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Campaign().TriggeredCount(), 5);
              EXPECT_EQ(Campaign().progress, 5);
              EXPECT_TRUE(Open(garden).empty());
-             ExpectTheStorySurvivesASave();
+             SaveAndReload();
+             EXPECT_TRUE(Open(Find<BotanicalGardenTileStruct>("velmora_botanical")).empty());
+             EXPECT_EQ(reloads_, 3);
          }},
         {"golden eggs buy the wise men's turtle ship",
          [&] {
@@ -988,7 +1111,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              }
              Unload({"res_wheat"});
              const int32_t gold = Gold();
-             OpenAndPress(wisemen, "purchase_turtle_ship");
+             OpenAndPress(wisemen(), "purchase_turtle_ship");
              ASSERT_FALSE(story.questions.empty());
              EXPECT_EQ(story.questions.back().text, "purchase_turtle_ship_message");
              story.questions.back().onYes();

@@ -350,6 +350,27 @@ TEST_F(ShipChoiceTest, SendingTheOldShipAwayLeavesWhatDoesNotFitAboardIt) {
     EXPECT_EQ(Gold(), 4000);
 }
 
+// A price paid in goods (the wise men's eggs) is taken with the answer; an answer it cannot pay
+// changes nothing and leaves the window open for another.
+TEST_F(ShipChoiceTest, AnAnswerThatCannotBePaidChangesNothing) {
+    int paid = 0;
+    bool canPay = false;
+    choice->Show(&Player(), std::make_unique<ShipData>(MakeShip(ShipData::SHIP_TYPE::MEDIUM, 2, 2, 1000)), 400, later, nullptr, 0, [&] {
+        if (!canPay) return false;
+        ++paid;
+        return true;
+    });
+    choice->SellOldShip();
+    EXPECT_EQ(Player().shipType, ShipData::SHIP_TYPE::SMOL);
+    EXPECT_EQ(Gold(), 5000);
+    EXPECT_TRUE(choice->IsChoosing());
+    canPay = true;
+    choice->CaravanNewShip();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(later->availableShipList.size(), 2u);
+    EXPECT_FALSE(choice->IsChoosing());
+}
+
 TEST_F(ShipChoiceTest, ASecondAnswerDoesNothing) {
     choice->CaravanNewShip();
     choice->SellOldShip();

@@ -73,8 +73,8 @@ public:
         questions.push_back({text, yes, no, std::move(onYes)});
     }
     void ShowShipPurchased(const ShipData& oldShip, std::unique_ptr<ShipData> newShip, int32_t resale,
-                           IslandTileStruct& office) override {
-        shipChoices.push_back({&oldShip, std::move(newShip), resale, &office});
+                           IslandTileStruct& office, std::function<bool()> payOnChoice) override {
+        shipChoices.push_back({&oldShip, std::move(newShip), resale, &office, std::move(payOnChoice)});
     }
     void ReloadIsland() override { ++reloads; }
 
@@ -93,6 +93,7 @@ public:
         std::unique_ptr<ShipData> newShip;
         int32_t resale;
         IslandTileStruct* office;
+        std::function<bool()> payOnChoice;
     };
 
     struct Dialogue {

@@ -210,7 +210,28 @@ TEST_F(WisemenTest, AnOfficeWithRoomOffersToKeepTheOldShip) {
     EXPECT_EQ(scene.shipChoices[0].resale, 120);
     EXPECT_EQ(scene.shipChoices[0].office, &office);
     EXPECT_EQ(session.getPlayerShip(), old);
+    // The eggs stay in the hold until the player has chosen what becomes of the ships.
+    EXPECT_EQ(old->mainShipContainer.CountAmount("res_golden_egg"), 10);
+    ASSERT_TRUE(scene.shipChoices[0].payOnChoice);
+    EXPECT_TRUE(scene.shipChoices[0].payOnChoice());
     EXPECT_EQ(old->mainShipContainer.CountAmount("res_golden_egg"), 0);
+}
+
+// Eggs sold or spent while the choice was open: the choice cannot be paid and takes nothing.
+TEST_F(WisemenTest, TheShipChoiceCannotBePaidOnceTheEggsAreGone) {
+    IslandMapStruct& port = Island("Port");
+    AddRecord<ShippingOfficeTileStruct>(port, IslandTileStruct::CARAVAN_OFFICE_IDENTIFICATOR, 0);
+    Eggs(10);
+    WisemenProcessor processor(wisemen);
+    processor.PurchaseShip();
+    ASSERT_EQ(scene.questions.size(), 1u);
+    scene.questions[0].onYes();
+    panel.FinishClosing();
+    ASSERT_EQ(scene.shipChoices.size(), 1u);
+    ShipData& ship = *session.getPlayerShip();
+    ship.mainShipContainer.RemoveItem("res_golden_egg", 3, true);
+    EXPECT_FALSE(scene.shipChoices[0].payOnChoice());
+    EXPECT_EQ(ship.mainShipContainer.CountAmount("res_golden_egg"), 7);
 }
 
 TEST_F(WisemenTest, FactoryMakesTheWisemenProcessor) {
