@@ -35,6 +35,7 @@ class SpriteRenderer;
 
 namespace velmora {
 
+class BotanicalDisplay;
 class CrewRenderer;
 class Docking;
 class GameSession;
@@ -74,6 +75,10 @@ public:
     static constexpr const char* VISIT_PATH = "visitLeft";
     static constexpr const char* CARROT_FACTION = "velmora_carrot";
     static constexpr int32_t CARROT_SONG_STEPS = 3;
+    // While a garden tree grows the tune waits and its sheet steps aside, this far down.
+    static constexpr float TREE_HOLD_DELAY = 0.25f;
+    static constexpr float SHEET_ASIDE = 1200.0f;
+    static constexpr float SHEET_ASIDE_TIME = 0.75f;
     // The letter about a tool broken while gathering.
     static constexpr int32_t BROKEN_TOOL_LETTER = 16;
     // Where the docking ship waits before it flies in.
@@ -286,7 +291,13 @@ private:
     // Goods set out at a stall whose exchange is still open go back into the hold.
     void ReturnUnconfirmedStallGoods();
     void PlayTune(NOTE_SEQUENCE_TYPE type, Util::VoidCallback onDone, bool botanical);
-    engine::Routine HoldTuneForTree(int32_t tree);
+    // After each group of the garden's tune a tree grows; the tune waits for it.
+    void GrowGardenTree(int32_t tree);
+    engine::Routine HoldTuneForTree(std::shared_ptr<bool> grown);
+    // The garden's display on the first drawn building; nullptr elsewhere.
+    BotanicalDisplay* Garden() const;
+    // The garden's last step after its song: the record, the goal and the campaign's ending.
+    void FinishGarden();
     engine::Routine FlyWater(int32_t amount);
 
     int32_t tradingTile_ = -1;

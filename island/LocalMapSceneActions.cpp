@@ -2,6 +2,7 @@
 // gathering, the tunes and the carrot's song, feeding and the batteries. An action that runs over
 // time keeps the player on the island (canLeave) until its end callback, on every way it ends.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,7 +26,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/WaitForSeconds.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/time/NextFrame.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTween.h"
 #include "island/CrewRenderer.h"
 #include "island/DockedShip.h"
 #include "island/Docking.h"
@@ -34,6 +38,8 @@
 #include "island/MultipathConnector.h"
 #include "island/ResourceGatheringSceneControls.h"
 #include "island/WaypointPathHolder.h"
+#include "island/displays/BotanicalDisplay.h"
+#include "island/displays/FishGod.h"
 #include "island/music/SingingCarrot.h"
 #include "island/music/SpellPlaying.h"
 #include "island/work/Market.h"
@@ -467,11 +473,15 @@ void LocalMapScene::PlayTune(NOTE_SEQUENCE_TYPE type, Util::VoidCallback onDone,
             finish();
             LocalMapScene* scene = self.Get();
             if (!scene) return;
-            scene->ShowBuildingIcon(0, true);
+            if (BotanicalDisplay* garden = scene->Garden()) {
+                garden->ShowIcon();
+            } else {
+                scene->ShowBuildingIcon(0, true);
+            }
             if (scene->sceneControls) scene->sceneControls->disableControls = false;
         };
         special = [self](int32_t tree) {
-            if (LocalMapScene* scene = self.Get()) scene->StartRoutine(scene->HoldTuneForTree(tree));
+            if (LocalMapScene* scene = self.Get()) scene->GrowGardenTree(tree);
         };
     }
     spellPlayMenu->StartPlaying(*tune, layout.hasPicture ? SheetSprite(layout.picture) : nullptr, std::move(done),
@@ -481,11 +491,36 @@ void LocalMapScene::PlayTune(NOTE_SEQUENCE_TYPE type, Util::VoidCallback onDone,
     BlockLeaving();
 }
 
-engine::Routine LocalMapScene::HoldTuneForTree(int32_t tree) {
-    // The garden's trees grow with its display; until that stands beside the scene the tune
-    // simply goes on.
-    (void)tree;
-    co_return;
+void LocalMapScene::GrowGardenTree(int32_t tree) {
+    BotanicalDisplay* garden = Garden();
+    if (!garden || !spellPlayMenu) return;
+    // Shared with the tree, which may finish growing after the routine has gone with the scene.
+    auto grown = std::make_shared<bool>(false);
+    if (garden->GrowTree(tree, [grown] { *grown = true; })) StartRoutine(HoldTuneForTree(grown));
+}
+
+engine::Routine LocalMapScene::HoldTuneForTree(std::shared_ptr<bool> grown) {
+    co_await engine::WaitForSeconds{TREE_HOLD_DELAY};
+    if (spellPlayMenu) spellPlayMenu->HoldupPlay();
+    // The sheet steps aside while the tree grows, and comes back for the rest of the tune.
+    auto* sheet = noteSheet ? dynamic_cast<engine::RectTransform*>(noteSheet->GetTransform()) : nullptr;
+    const float y = sheet ? sheet->AnchoredPosition().y : 0.0f;
+    if (sheet) engine::UiTween::AnchorPosY(*sheet, y - SHEET_ASIDE, SHEET_ASIDE_TIME).SetEase(engine::Ease::InSine);
+    // Polled a frame at a time: a waiting condition that owns a share of `grown` is destroyed
+    // twice by this compiler's coroutines.
+    while (!*grown) co_await engine::NextFrame{};
+    if (sheet) {
+        engine::TweenManager::Complete(sheet, false);
+        sheet->SetAnchoredPosition({sheet->AnchoredPosition().x, y - SHEET_ASIDE});
+        engine::UiTween::AnchorPosY(*sheet, y, SHEET_ASIDE_TIME).SetEase(engine::Ease::OutSine);
+    }
+    co_await engine::WaitForSeconds{sheet ? SHEET_ASIDE_TIME : 0.0f};
+    if (spellPlayMenu) spellPlayMenu->ContinuePlay();
+}
+
+BotanicalDisplay* LocalMapScene::Garden() const {
+    engine::GameObject* first = Building(0);
+    return first ? first->GetComponentInChildren<BotanicalDisplay>(true) : nullptr;
 }
 
 void LocalMapScene::ShowNoteSheet(const NoteSheet& sheet) {
@@ -504,27 +539,42 @@ void LocalMapScene::ShowNoteSheet(const NoteSheet& sheet) {
 void LocalMapScene::PlayBotanicalNotes() {
     if (sceneControls && sceneControls->shipInfoMenu && sceneControls->shipInfoMenu->isOpen())
         sceneControls->shipInfoMenu->Close();
-    ShowBuildingIcon(0, false);
+    if (BotanicalDisplay* garden = Garden()) {
+        garden->HideIcon();
+    } else {
+        ShowBuildingIcon(0, false);
+    }
     if (sceneControls) sceneControls->disableControls = true;
     const engine::Handle<LocalMapScene> self(this);
     PlayTune(BOTANICAL, [self] {
         AchievementWrapper::Complete(AchievementWrapper::AType::BOTANICAL);
-        GameMap* map = ActiveSession::Map();
-        if (map) {
-            const std::vector<IslandMapStruct*> gardens =
-                map->getIslandsWithBuilding(IslandTileStruct::BOTANICAL_GARDEN_IDENTIFICATOR, -1);
-            if (!gardens.empty()) {
-                if (auto* garden = dynamic_cast<BotanicalGardenTileStruct*>(gardens.front()->GetFirstTileWithType(
-                        IslandTileStruct::BOTANICAL_GARDEN_IDENTIFICATOR, true)))
-                    ++garden->upgradeProgress;
-            }
-        }
-        if (ObserverEngine* bus = ObserverEngine::instance())
-            bus->SendGameMessage(RestoreBotanicalCondition::BOTANICAL_CHANNEL,
-                                 ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
         LocalMapScene* scene = self.Get();
-        if (scene && scene->campaignVictoryMenu) scene->campaignVictoryMenu();
+        BotanicalDisplay* garden = scene ? scene->Garden() : nullptr;
+        // Griette speaks first; the garden's last step and the ending follow.
+        if (garden) {
+            garden->Appear([self] {
+                if (LocalMapScene* now = self.Get()) now->FinishGarden();
+            });
+        } else if (scene) {
+            scene->FinishGarden();
+        }
     }, true);
+}
+
+void LocalMapScene::FinishGarden() {
+    if (GameMap* map = ActiveSession::Map()) {
+        const std::vector<IslandMapStruct*> gardens =
+            map->getIslandsWithBuilding(IslandTileStruct::BOTANICAL_GARDEN_IDENTIFICATOR, -1);
+        if (!gardens.empty()) {
+            if (auto* garden = dynamic_cast<BotanicalGardenTileStruct*>(
+                    gardens.front()->GetFirstTileWithType(IslandTileStruct::BOTANICAL_GARDEN_IDENTIFICATOR, true)))
+                ++garden->upgradeProgress;
+        }
+    }
+    if (ObserverEngine* bus = ObserverEngine::instance())
+        bus->SendGameMessage(RestoreBotanicalCondition::BOTANICAL_CHANNEL,
+                             ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
+    if (campaignVictoryMenu) campaignVictoryMenu();
 }
 
 void LocalMapScene::StartCarrotSong(int32_t tileId) {
@@ -563,6 +613,12 @@ void LocalMapScene::StartFeeding(int32_t tileId, int32_t amount) {
     // The water leaves the ship now; the flight only shows it.
     ship->AddWater(-amount);
     BlockLeaving();
+    if (auto* fish = building->GetComponentInChildren<FishGod>(true)) {
+        // The fish tells the monster's goal of the amount itself, once it has swallowed it.
+        const engine::Vector3 from = dockingShip ? dockingShip->GetTransform()->Position() : building->GetTransform()->Position();
+        fish->Feed(from, amount, Later(this, &LocalMapScene::FeedingDone));
+        return;
+    }
     StartRoutine(FlyWater(amount));
 }
 

@@ -569,8 +569,19 @@ TEST_F(TuneActionsTest, TheGardensSongPlayedRightEndsTheCampaign) {
     scene->campaignVictoryMenu = [&victories] { ++victories; };
     velmora::testing::BusRecorder restored({"botanical"});
     scene->PlayBotanicalNotes();
-    Play(velmora::NoteSequences::BOTANICAL_NOTE_SEQUENCE);
-    ASSERT_TRUE(host->StepUntil([&victories] { return victories > 0; }, 1500));
+    Seconds(1.0f);
+    // A tree grows after every fifth note, and the tune waits for it.
+    velmora::SpellPlaying* game = scene->spellPlayMenu;
+    int held = 0;
+    for (size_t i = 0; i < velmora::NoteSequences::BOTANICAL_NOTE_SEQUENCE.size(); ++i) {
+        if (game->status != velmora::SpellPlaying::Status::READING_INPUT) ++held;
+        ASSERT_TRUE(host->StepUntil([game] { return game->status == velmora::SpellPlaying::Status::READING_INPUT; }, 400))
+            << "note " << i;
+        Panel()->ButtonPress(velmora::NoteSequences::BOTANICAL_NOTE_SEQUENCE[i]);
+        host->Step(2);
+    }
+    EXPECT_GT(held, 0);
+    ASSERT_TRUE(host->StepUntil([&victories] { return victories > 0; }, 3000));
     EXPECT_EQ(victories, 1);
     EXPECT_EQ(garden->upgradeProgress, before + 1);
     EXPECT_EQ(restored.Count("br"), 1);
@@ -639,7 +650,8 @@ TEST_F(FeedingActionsTest, FeedingTakesTheWaterAtOnceAndLetsGoWithoutAWordOutsid
     scene->StartFeeding(0, 12);
     EXPECT_EQ(Ship().waterStored, water - 12);
     EXPECT_FALSE(scene->canLeave);
-    ASSERT_TRUE(host->StepUntil([this] { return scene->canLeave; }, 100));
+    // The fish takes its drops, blushes and sinks again.
+    ASSERT_TRUE(host->StepUntil([this] { return scene->canLeave; }, 600));
     EXPECT_FALSE(session->hasFlag("S6"));
     // The monster's goal hears of the whole amount, once.
     ASSERT_EQ(fed.Count("apples"), 1);
@@ -657,8 +669,7 @@ TEST_F(FeedingActionsTest, TheFedMonsterThanksOnceInTheCampaign) {
     Load();
     Settle();
     scene->StartFeeding(0, 5);
-    Seconds(2.0f);
-    EXPECT_TRUE(session->hasFlag("S6"));
+    ASSERT_TRUE(host->StepUntil([this] { return session->hasFlag("S6"); }, 600));
     EXPECT_FALSE(scene->canLeave);
     CloseDialog();
     // The seed follows the thanks; the way out comes back once it is put away.
@@ -668,7 +679,8 @@ TEST_F(FeedingActionsTest, TheFedMonsterThanksOnceInTheCampaign) {
 
     // Fed again: the thanks are not repeated.
     scene->StartFeeding(0, 5);
-    ASSERT_TRUE(host->StepUntil([this] { return scene->canLeave; }, 100));
+    ASSERT_TRUE(host->StepUntil([this] { return scene->canLeave; }, 600));
+    EXPECT_FALSE(Dialog()->GetGameObject()->IsActiveInHierarchy());
 }
 
 TEST_F(BuildingActionsTest, BatteriesFillOnlyTheFreeRoomButAllTenFly) {
