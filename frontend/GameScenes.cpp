@@ -7,6 +7,8 @@
 #include "buildings/info/InfoCardShowcase.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/scene/SceneManager.h"
+#include "encounter/EncounterShowcase.h"
+#include "encounter/layout/EventSceneLayout.h"
 #include "engine/ui/UiShowcase.h"
 #include "core/ResourceLoader.h"
 #include "frontend/EndScreenShowcase.h"
@@ -69,6 +71,7 @@ void GameScenes::RegisterAll() {
     });
 
     // The octopus encounter: "EventScene".
+    EventSceneLayout::Register();
 
     // Showcase scenes for screenshot runs; they never stand in for a real scene.
     engine::RenderShowcase::Register();
@@ -91,6 +94,7 @@ void GameScenes::RegisterAll() {
     FogShowcase::Register();
     SailingShowcase::Register();
     SeaEventsShowcase::Register();
+    EncounterShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();
