@@ -7,6 +7,8 @@
 #include "buildings/info/InfoCardShowcase.h"
 #include "engine/render/RenderShowcase.h"
 #include "engine/scene/SceneManager.h"
+#include "encounter/EncounterShowcase.h"
+#include "encounter/layout/EventSceneLayout.h"
 #include "engine/ui/UiShowcase.h"
 #include "core/ResourceLoader.h"
 #include "frontend/EndScreenShowcase.h"
@@ -70,6 +72,7 @@ void GameScenes::RegisterAll() {
     });
 
     // The octopus encounter: "EventScene".
+    EventSceneLayout::Register();
 
     // Showcase scenes for screenshot runs; they never stand in for a real scene.
     engine::RenderShowcase::Register();
@@ -93,6 +96,7 @@ void GameScenes::RegisterAll() {
     FogShowcase::Register();
     SailingShowcase::Register();
     SeaEventsShowcase::Register();
+    EncounterShowcase::Register();
     SafeAreaShowcase::Register();
     SettingsShowcase::Register();
     EndScreenShowcase::Register();

@@ -445,8 +445,13 @@ void MansionTileSelector::Close(Util::VoidCallback callback) {
                          GameSession* game = ActiveSession::Get();
                          ShipData* hold = PlayerShip();
                          MansionTileStruct* home = s->mansionDisplay->mansion;
-                         if (game && hold && home) {
-                             s->mansionDisplay->Purchase(game->resources, hold->mainShipContainer, home->inventory);
+                         // What was found affordable is paid in full: a missing hold or store
+                         // holds nothing, it does not make the price free.
+                         ResourceContainer noHold(0);
+                         ResourceContainer noStore(0);
+                         if (game) {
+                             s->mansionDisplay->Purchase(game->resources, hold ? hold->mainShipContainer : noHold,
+                                                         home ? home->inventory : noStore);
                          }
                          s->mansionDisplay->ApproveRedesign();
                          s->CloseWithCallback(nullptr);

@@ -1,6 +1,7 @@
 #include "island/layout/IslandBackdropLayout.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/SpriteRegistry.h"
@@ -66,6 +67,20 @@ std::vector<engine::Prefab> Pieces(const std::string& band, const std::vector<st
 }  // namespace
 
 void IslandBackdropLayout::Build(engine::GameObject* root, engine::Camera* camera, LocalMapScene& scene) {
+    Backdrop made = Build(root, camera);
+    scene.staticBackground = made.staticBackground;
+    scene.giantBackground = made.giantBackground;
+    scene.redZoneBackground = made.redZoneBackground;
+    scene.yellowZoneBackground = made.yellowZoneBackground;
+    scene.lightblueZoneBackground = made.lightblueZoneBackground;
+    scene.backgrounds = std::move(made.backgrounds);
+    scene.cloudLayers = std::move(made.cloudLayers);
+    scene.giantCloudLayers = made.giantCloudLayers;
+    scene.overlayStorm = made.overlayStorm;
+}
+
+IslandBackdropLayout::Backdrop IslandBackdropLayout::Build(engine::GameObject* root, engine::Camera* camera) {
+    Backdrop scene;
     engine::GameObject* cameraObject = camera->GetGameObject();
 
     engine::GameObject* sky = engine::GameObject::Create("Sky", root);
@@ -136,6 +151,7 @@ void IslandBackdropLayout::Build(engine::GameObject* root, engine::Camera* camer
     seaPicture->SetSortingLayerName(BACKGROUND_LAYER);
     seaPicture->SetSortingOrder(50);
     sea->AddComponent<Lowbackground>();
+    return scene;
 }
 
 }  // namespace velmora

@@ -3,14 +3,20 @@
 // for the giants), seven background bands (faraway hills, two cloud bands and four rows of
 // distant islets), two bands of low cloud, the storm clouds of the giants and the far zones, the
 // rain over the giants and the sea along the bottom of the view.
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
 namespace engine {
 class Camera;
 class GameObject;
+class SpriteRenderer;
 }  // namespace engine
 
 namespace velmora {
 
 class LocalMapScene;
+class ParallaxBackground;
 
 class IslandBackdropLayout {
 public:
@@ -23,7 +29,22 @@ public:
     // Where the faraway pieces stand: on the horizon, at the water line.
     static constexpr float HORIZON = -30.0f;
 
-    // Builds it all under the root and the camera and hands it to the scene's root.
+    // What a scene's root dresses by the sea zone.
+    struct Backdrop {
+        engine::SpriteRenderer* staticBackground = nullptr;
+        engine::SpritePtr giantBackground;
+        engine::SpritePtr redZoneBackground;
+        engine::SpritePtr yellowZoneBackground;
+        engine::SpritePtr lightblueZoneBackground;
+        std::vector<ParallaxBackground*> backgrounds;
+        std::vector<ParallaxBackground*> cloudLayers;
+        engine::GameObject* giantCloudLayers = nullptr;
+        engine::GameObject* overlayStorm = nullptr;
+    };
+
+    // Builds it all under the root and the camera.
+    static Backdrop Build(engine::GameObject* root, engine::Camera* camera);
+    // The same, handed to the island scene's root.
     static void Build(engine::GameObject* root, engine::Camera* camera, LocalMapScene& scene);
 };
 

@@ -170,26 +170,35 @@ void IslandSceneLayout::SetSortingLayers() {
                                 LocalMapScene::CAPTAIN_MANSION_LAYER});
 }
 
-LocalMapScene* IslandSceneLayout::Build() {
-    engine::BuildScope build;
-    SetSortingLayers();
-    EnsureCatalogue();
-
-    engine::GameObject* root = engine::GameObject::Create("Island");
+void IslandSceneLayout::UsePixelUnits(engine::GameObject* root) {
     auto* units = root->AddComponent<IslandUnits>();
     units->previousUnits = engine::SpriteRegistry::PixelsPerUnit();
     units->previousScale = engine::SpriteRegistry::Scale();
     engine::SpriteRegistry::SetPixelsPerUnit(1.0f);
     engine::SpriteRegistry::SetScale(CameraZoom());
+}
 
-    MusicHandler::CreatePlayer();
-
+engine::Camera* IslandSceneLayout::BuildCamera() {
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetReferenceResolution(REFERENCE_WIDTH, REFERENCE_HEIGHT, 1.0f, true);
     camera->SetBackgroundColor(engine::Color::FromBytes(0x9f, 0xd8, 0xe8));
     cameraObject->GetTransform()->SetPosition({0.0f, CAMERA_Y, -10.0f});
+    return camera;
+}
+
+LocalMapScene* IslandSceneLayout::Build() {
+    engine::BuildScope build;
+    SetSortingLayers();
+    EnsureCatalogue();
+
+    engine::GameObject* root = engine::GameObject::Create("Island");
+    UsePixelUnits(root);
+
+    MusicHandler::CreatePlayer();
+
+    engine::Camera* camera = BuildCamera();
 
     // The drawn island and its walkers.
     root->AddComponent<MapRenderer>();

@@ -8,6 +8,11 @@
 // "Canvas/NavHelper", "Controls", "LocalMapScene".
 #include "engine/math/Vector2.h"
 
+namespace engine {
+class Camera;
+class GameObject;
+}  // namespace engine
+
 namespace velmora {
 
 class LocalMapScene;
@@ -27,6 +32,11 @@ public:
     static void EnsureCatalogue();
     // The sorting layers of the island, back to front.
     static void SetSortingLayers();
+    // One world unit per art pixel, pictures rasterised at the camera's zoom, for as long as the
+    // root lives; the scene after it gets the previous units back.
+    static void UsePixelUnits(engine::GameObject* root);
+    // "Main Camera" at the reference view, before docking lifts it.
+    static engine::Camera* BuildCamera();
     // Builds the scene for the island the active session is at; returns its root.
     static LocalMapScene* Build();
     static void Register();

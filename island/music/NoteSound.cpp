@@ -1,7 +1,11 @@
 #include "island/music/NoteSound.h"
 
 #include "core/VelmoraPoolManager.h"
+#include "island/music/CarrotMinigameMenu.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenManager.h"
 #include "ui/MusicHandler.h"
 #include "ui/animation/FlyingNote.h"
@@ -28,6 +32,20 @@ int32_t NoteSound::PlayFor(const engine::AudioClipPtr& clip, float heldSeconds, 
 
 engine::AudioClipPtr NoteSound::Of(const std::vector<engine::AudioClipPtr>& voice, int32_t note) {
     return note >= 0 && static_cast<size_t>(note) < voice.size() ? voice[static_cast<size_t>(note)] : nullptr;
+}
+
+std::optional<engine::Vector3> NoteSound::PanelRisePoint() {
+    CarrotMinigameMenu* panel = CarrotMinigameMenu::carrotMenu();
+    engine::RectTransform* rect = panel ? panel->ChoiceRect() : nullptr;
+    engine::Camera* camera = engine::Camera::Main();
+    if (!rect || !camera) return std::nullopt;
+    // Interface space grows up from the bottom of the screen, the camera's screen down from the top.
+    const engine::Vector3 ui = rect->Position();
+    engine::Vector3 world =
+        camera->ScreenToWorldPoint({ui.x + PANEL_RISE_SHIFT, engine::Canvas::ScreenSize().y - ui.y});
+    world.x += PANEL_RISE_OFFSET_X;
+    world.z = 0.0f;
+    return world;
 }
 
 void NoteSound::Rise(const engine::Prefab& flyingNote, engine::Vector3 position,

@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "engine/platform/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/time/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "island/music/NoteSound.h"
 #include "ui/AmbientPlayer.h"
 #include "ui/MusicHandler.h"
@@ -105,22 +102,8 @@ void SpellPlaying::PlayNote(int32_t note, float seconds) {
     NoteSound::PlayFor(NoteSound::Of(notes, note), seconds, NOTE_FADE_IN, Lifetime());
 }
 
-std::optional<engine::Vector3> SpellPlaying::NoteRisePoint() const {
-    CarrotMinigameMenu* panel = CarrotMinigameMenu::carrotMenu();
-    engine::RectTransform* rect = panel ? panel->ChoiceRect() : nullptr;
-    engine::Camera* camera = engine::Camera::Main();
-    if (!rect || !camera) return std::nullopt;
-    // Interface space grows up from the bottom of the screen, the camera's screen down from the top.
-    const engine::Vector3 ui = rect->Position();
-    engine::Vector3 world =
-        camera->ScreenToWorldPoint({ui.x + NOTE_RISE_SHIFT, engine::Canvas::ScreenSize().y - ui.y});
-    world.x += NOTE_RISE_OFFSET_X;
-    world.z = 0.0f;
-    return world;
-}
-
 void SpellPlaying::SendFlyingNote(int32_t note) {
-    if (const auto at = NoteRisePoint()) NoteSound::Rise(flyingNote, *at, colorCodes, note);
+    if (const auto at = NoteSound::PanelRisePoint()) NoteSound::Rise(flyingNote, *at, colorCodes, note);
 }
 
 }  // namespace velmora

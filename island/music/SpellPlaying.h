@@ -5,7 +5,6 @@
 // site's action completes.
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,9 +40,6 @@ public:
     static constexpr int32_t NOTES_PER_GROUP = 5;
     // The note panel keeps its own listening height (-1), which leaves the sheet in view.
     static constexpr float PANEL_HEIGHT = -1.0f;
-    // Flying notes leave from this far right of the panel (screen pixels), then 40 units more.
-    static constexpr float NOTE_RISE_SHIFT = 263.0f;
-    static constexpr float NOTE_RISE_OFFSET_X = 40.0f;
 
     // Starts a tune: the whole tune shows on the sheet, and notes overrideStartNote to
     // overrideEndNote (both included; -1 for the first and the last) are to be entered.
@@ -81,7 +77,6 @@ private:
     // Plays a note for that long; silent when there is no clip or no player.
     void PlayNote(int32_t note, float seconds);
     void SendFlyingNote(int32_t note);
-    std::optional<engine::Vector3> NoteRisePoint() const;
     bool IsTuneNote(int32_t index) const {
         return index >= 0 && static_cast<size_t>(index) < noteSequence.size();
     }

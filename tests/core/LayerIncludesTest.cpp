@@ -18,8 +18,8 @@ const fs::path kSourceRoot = VELMORA_SOURCE_DIR;
 // "file:line -> folder/Header.h" for each quoted include of `folder` whose top folder is a
 // project folder outside `allowed`.
 std::vector<std::string> UpwardIncludes(const std::string& folder, const std::set<std::string>& allowed) {
-    static const std::set<std::string> kProjectFolders{"app",    "engine", "core",   "world",   "ui",
-                                                       "buildings", "seamap", "trade", "island", "frontend"};
+    static const std::set<std::string> kProjectFolders{"app",    "engine", "core",   "world",     "ui",      "buildings",
+                                                       "seamap", "trade",  "island", "encounter", "frontend"};
     std::vector<std::string> found;
     for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot / folder)) {
         const std::string ext = entry.path().extension().string();

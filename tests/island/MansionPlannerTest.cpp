@@ -417,6 +417,19 @@ TEST_F(MansionPlannerTest, BuyingTheChangesPaysAndAppliesTheRedesign) {
     EXPECT_EQ(display->groundDecorContainer->GetTransform()->ChildCount(), 1);
 }
 
+TEST_F(MansionPlannerTest, WithoutAShipTheRedesignIsStillPaidFor) {
+    Open();
+    DesignABush(4);
+    session.ships.clear();
+    planner->Close();
+    host->StepSeconds(0.5f);
+    ASSERT_EQ(Dialog()->desc->Text(), T("mansion_changed_confirm_purchase"));
+    Dialog()->Confirm();
+    host->StepSeconds(0.5f);
+    EXPECT_EQ(session.resources.GetValue(velmora::ResourceHolder::GOLD), 99);
+    EXPECT_EQ(record()->layerTiles[M::GROUND_DECOR], (MansionTileStruct::Layer{{Idx(4, 0), Key("bush")}}));
+}
+
 TEST_F(MansionPlannerTest, RefusingTheChangesThrowsThemAway) {
     Open();
     DesignABush(4);
@@ -576,6 +589,23 @@ TEST_F(MansionPlannerTest, ABoughtDesignIsSavedAndReloadedExactly) {
     engine::BinaryWriter twice;
     map()->Save(twice);
     EXPECT_EQ(twice.Bytes(), bytes);
+}
+
+// A text missing from the English file would show its raw key in the planner.
+TEST(MansionPlannerTextsTest, EveryTextThePlannerShowsHasAnEnglishLine) {
+    velmora::TranslationHandler& texts = velmora::TranslationHandler::getInstance();
+    texts.SetLanguage("en");
+    std::vector<std::string> keys = {"mansion_block_cost",       "mansion_changed_confirm_purchase",
+                                     "mansion_yes",              "mansion_no",
+                                     "mansion_not_enough_resources", "mansion_go_back",
+                                     "mansion_discard",          "mansion_tool_place_hint",
+                                     "mansion_tool_remove_hint", "mansion_eraser",
+                                     "mansion_planner_controls", "mansion_redesign_costs",
+                                     "mansion_no_changes"};
+    for (int32_t layer = 0; layer < M::LAYER_AMOUNT; ++layer) {
+        keys.emplace_back(MansionTileSelector::TitleKey(static_cast<M::MansionLayer>(layer)));
+    }
+    for (const std::string& key : keys) EXPECT_TRUE(texts.HasKey(key)) << key;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/TranslationHandler.h"
 #include "core/Util.h"
 #include "engine/io/XmlDocument.h"
 #include "engine/platform/LogCapture.h"
@@ -121,8 +122,10 @@ TEST_F(MansionTileLoaderTest, AnImageCarriesItsTileAndKnowsWhetherItHasATemplate
 }
 
 // The game's own list: every piece must be drawable, on even pixel sizes (the cells it covers are
-// half its size), uniquely named within its layer and priced.
+// half its size), uniquely named within its layer, priced, and listed under a group with an
+// English title.
 TEST_F(MansionTileLoaderTest, TheGamesCatalogueHasAPictureAndAPriceForEveryPiece) {
+    velmora::TranslationHandler::getInstance().SetLanguage("en");
     auto* loader = engine::GameObject::Create("Catalogue")->AddComponent<MansionTileLoader>();
     loader->FillMaps();
     ASSERT_GE(loader->preloadtiles.size(), 20u);
@@ -139,7 +142,7 @@ TEST_F(MansionTileLoaderTest, TheGamesCatalogueHasAPictureAndAPriceForEveryPiece
         EXPECT_EQ(std::fmod(tile.icon->Width(), 2.0f), 0.0f);
         EXPECT_EQ(std::fmod(tile.icon->Height(), 2.0f), 0.0f);
         EXPECT_FALSE(tile.costs.empty());
-        EXPECT_FALSE(tile.groupIdx.empty());
+        EXPECT_TRUE(velmora::TranslationHandler::getInstance().HasKey(tile.groupIdx)) << tile.groupIdx;
         for (const Cost& cost : tile.costs) EXPECT_GT(cost.amount, 0);
     }
 }

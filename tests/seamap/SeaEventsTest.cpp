@@ -380,6 +380,34 @@ TEST_F(SeaEventsTest, AGustReplacesTheBonusAddsTimeAndRunsDownOnlyWhileSailing) 
     EXPECT_EQ(BaseSpeed(), base);
 }
 
+TEST_F(SeaEventsTest, AGustFromThePoolGivesItsBonusOnceAndAGustNeverTouchedGivesNone) {
+    const float base = BaseSpeed();
+    const Vector2 eye = sea + Vector2{220.f, 0.f};
+    // Let go before the ship reaches it (faded out as if culled): no bonus at all.
+    WindEvent* missed = Put<WindEvent>(SeaEventsLayout::WIND_BREEZE, Type::Wind, eye);
+    host.Step(MapRandomEvent::SPAWN_CHECK_FRAMES + 1);
+    missed->Disappear();
+    host.StepSeconds(1.7f);
+    ASSERT_FALSE(Live(missed));
+    SailTo(eye);
+    EXPECT_EQ(window->sailing.bonusShipSpeedIncreasePercentage, 0.f);
+    EXPECT_EQ(window->sailing.shipIcreasePercentageTime, 0.f);
+    EXPECT_EQ(BaseSpeed(), base);
+
+    // The same object handed out again and touched: one bonus, one stretch of time.
+    SailTo(sea);
+    WindEvent* again = Put<WindEvent>(SeaEventsLayout::WIND_BREEZE, Type::Wind, eye);
+    EXPECT_EQ(again, missed) << "the pool hands the gust out again";
+    SailTo(eye);
+    EXPECT_FALSE(Live(again));
+    EXPECT_EQ(window->sailing.bonusShipSpeedIncreasePercentage, again->boost);
+    EXPECT_EQ(window->sailing.shipIcreasePercentageTime, WindEvent::BOOST_TIME);
+    // Sailing on through where it was gives nothing more.
+    SailTo(sea);
+    SailTo(eye);
+    EXPECT_EQ(window->sailing.shipIcreasePercentageTime, WindEvent::BOOST_TIME);
+}
+
 // ---------------------------------------------------------------- harvesting
 
 struct HoldWay {
