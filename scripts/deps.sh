@@ -8,10 +8,12 @@ PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont
   zlib1g-dev libdeflate-dev libpugixml-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The playthrough in a real window runs under Xvfb in the test suite.
+  xvfb xauth
 )
-# Screenshot checks run the real window under Xvfb; fuzzing needs clang's runtime.
+# Fuzzing needs clang and its runtime.
 if [[ "${VELMORA_EXTRA_PACKAGES:-}" == 1 ]]; then
-  PACKAGES+=(xvfb xauth clang libclang-rt-14-dev)
+  PACKAGES+=(clang libclang-rt-14-dev)
 fi
 
 # The fuzz target links clang's own runtime, which Debian packages apart from clang itself.

@@ -128,7 +128,8 @@ BuildingInteractionMenu* BuildingPanelLayout::Build(engine::Canvas* canvas) {
     auto* grid = menuRect->GetGameObject()->AddComponent<GamepadMultiRowMenu>();
     grid->hideOnMinimize = false;
     RectTransform* indicator = TopLeft("Indicator", menuRect->GetGameObject(), {20.f, -96.f}, {560.f, 64.f});
-    Picture(indicator, "ui/frame_light_b8", true);
+    // The frame lies over the selected row; the pointer goes through it to the row.
+    Picture(indicator, "ui/frame_light_b8", true)->SetRaycastTarget(false);
     grid->selectionIndicator = indicator;
     panel->menu = grid;
 

@@ -190,6 +190,18 @@ TEST_F(BuildingPanelTest, ForeignIslandShowsTheProcessorsRowsAndCancelOnly) {
     EXPECT_EQ(traded, 1);
 }
 
+TEST_F(BuildingPanelTest, TheMouseClicksTheRowTheCursorFrameSitsOn) {
+    IslandMapStruct& island = Island(Owner::Purchasable);
+    auto& storage = Add<StorageTileStruct>(island, "velmora_storage");
+    panel->Init(List(storage));
+    host.Step(16);  // slid in, the cursor frame on the first row
+    engine::UiDriver ui(host);
+    // The frame lies over the selected row; the pointer must reach the row through it.
+    ASSERT_TRUE(ui.Click("Canvas/BuildingPanel/Menu/OptionRow_0"));
+    host.Step(1);
+    EXPECT_EQ(traded, 1);
+}
+
 TEST_F(BuildingPanelTest, OwnedBuildingAddsUpgradeAndDemolishAndGrowsWithTheRows) {
     IslandMapStruct& island = Island(Owner::ByPlayer);
     auto& storage = Add<StorageTileStruct>(island, "velmora_storage");

@@ -1,0 +1,332 @@
+#include "tests/playthrough/GameSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "buildings/BuildingInteractionMenu.h"
+#include "core/GameSession.h"
+#include "core/Profile.h"
+#include "core/TranslationHandler.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/LoadingScene.h"
+#include "island/Docking.h"
+#include "island/IslandChainRenderer.h"
+#include "island/LocalMapScene.h"
+#include "island/ResourceGatheringSceneControls.h"
+#include "seamap/MapWindow.h"
+#include "tests/playthrough/PlaythroughFixture.h"
+#include "ui/MenuManager.h"
+#include "ui/PauseMenu.h"
+#include "world/GameMap.h"
+#include "world/IslandMapStruct.h"
+#include "world/IslandTileStruct.h"
+#include "world/goals/Wincondition.h"
+
+namespace playthrough {
+
+namespace {
+
+std::optional<engine::Vector2> UiCentreOf(engine::GameObject* go) {
+    if (!go || !go->IsActiveInHierarchy()) return std::nullopt;
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(go->GetTransform());
+    if (!rect) return std::nullopt;
+    return rect->WorldRect().Center();
+}
+
+// Inside the screen by a share of its size on every side.
+bool OnScreen(engine::Vector2 ui, float margin) {
+    const engine::Vector2 screen = engine::Canvas::ScreenSize();
+    const float mx = screen.x * margin;
+    const float my = screen.y * margin;
+    return ui.x > mx && ui.y > my && ui.x < screen.x - mx && ui.y < screen.y - my;
+}
+
+}  // namespace
+
+// ---- at sea ----
+
+namespace sea {
+
+velmora::MapWindow* Window() { return engine::SceneManager::FindObjectOfType<velmora::MapWindow>(true); }
+
+bool Open() {
+    velmora::MapWindow* window = Window();
+    return engine::SceneManager::ActiveSceneName() == "NavigationScene" && window &&
+           window->GetGameObject()->IsActiveInHierarchy();
+}
+
+int32_t NearestIsland(const std::function<bool(const velmora::IslandMapStruct&)>& wanted) {
+    velmora::GameSession* game = ActiveGame();
+    velmora::GameMap* map = ActiveMap();
+    if (!game || !map) return -1;
+    const engine::Vector2 from = game->getPlayerShip()->mapPosition;
+    int32_t best = -1;
+    float bestDistance = 0.0f;
+    for (const auto& island : map->islands) {
+        if (island->islandId == game->islandId || !wanted(*island)) continue;
+        const float d = engine::Vector2::Distance(island->mapPos, from);
+        if (best < 0 || d < bestDistance) {
+            best = island->islandId;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+bool SailAndVisit(Player& p, int32_t islandId) {
+    velmora::MapWindow* window = Window();
+    if (!p.Check(window != nullptr, "the sea map is not open")) return false;
+    engine::GameObject* icon = window->getIslandWithid(islandId);
+    if (!p.Check(icon != nullptr, "island " + std::to_string(islandId) + " has no icon on the map")) return false;
+    // Off screen, the map is dragged until the island comes into view.
+    for (int i = 0; i < 6; ++i) {
+        const auto at = UiCentreOf(icon);
+        if (!p.Check(at.has_value(), "island " + std::to_string(islandId) + "'s icon is hidden")) return false;
+        if (OnScreen(*at, 0.1f)) break;
+        const engine::Vector2 middle = engine::Canvas::ScreenSize() * 0.5f;
+        const engine::Vector2 towards = middle - *at;
+        const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
+        const engine::Vector2 drag = towards * (std::min(length, 600.0f) / length);
+        p.hands().MoveMouse(engine::EventSystem::UiToWindow(middle - drag * 0.5f));
+        p.Frames(1);
+        p.hands().MouseButton(true);
+        p.Frames(1);
+        for (int s = 1; s <= 6; ++s) {
+            p.hands().MoveMouse(engine::EventSystem::UiToWindow(middle - drag * 0.5f + drag * (s / 6.0f)));
+            p.Frames(1);
+        }
+        p.hands().MouseButton(false);
+        p.Frames(20);
+    }
+    if (!p.ClickOn(icon, "the icon of island " + std::to_string(islandId))) return false;
+    engine::GameObject* pin = window->ConfirmMovementButton ? window->ConfirmMovementButton->GetGameObject() : nullptr;
+    if (!p.Check(pin && pin->IsActiveInHierarchy(), "no route pin to confirm after clicking the island")) return false;
+    if (!p.ClickOn(pin, "the route's pin")) return false;
+    if (!p.Check(window->sailing.isMovingTo, "the ship did not set sail")) return false;
+    if (!p.Check(p.Within(600.0f, [&] { return !window->sailing.isMovingTo; }), "the ship never arrived")) return false;
+    if (!p.Check(window->activeSelection == islandId, "the ship stopped away from the island")) return false;
+    engine::GameObject* visit = window->visitButton ? window->visitButton->GetGameObject() : nullptr;
+    if (!p.Check(p.Within(3.0f, [&] { return visit && visit->IsActiveInHierarchy(); }), "no visit button was offered"))
+        return false;
+    if (!p.ClickOn(visit, "the visit button")) return false;
+    if (!(p.Check(p.Within(20.0f, [] { return island::Open() && island::Docked(); }),
+                  "the island scene did not open with the ship docked") &&
+          p.Check(ActiveGame()->islandId == islandId, "the game is not at the island visited")))
+        return false;
+    island::DismissTips(p);
+    return true;
+}
+
+}  // namespace sea
+
+// ---- on an island ----
+
+namespace island {
+
+bool Open() {
+    return engine::SceneManager::ActiveSceneName() == "MapScene" && velmora::ResourceGatheringSceneControls::instance &&
+           velmora::LocalMapScene::instance;
+}
+
+bool Docked() {
+    auto* docking = engine::SceneManager::FindObjectOfType<velmora::Docking>(false);
+    return docking && docking->IsDocked();
+}
+
+int32_t BuildingIndex(const std::string& key) {
+    velmora::GameSession* game = ActiveGame();
+    velmora::GameMap* map = ActiveMap();
+    if (!game || !map || game->islandId < 0 || game->islandId >= static_cast<int32_t>(map->islands.size())) return -1;
+    const auto& tiles = map->islands[static_cast<size_t>(game->islandId)]->tiles;
+    for (size_t i = 0; i < tiles.size(); ++i)
+        if (tiles[i]->buildingType == key) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool TapBuilding(Player& p, int32_t index) {
+    if (!p.Check(Open(), "not on an island")) return false;
+    velmora::IslandChainRenderer* renderer = velmora::LocalMapScene::instance->islandRenderer;
+    engine::GameObject* building = renderer ? renderer->DrawnBuilding(index) : nullptr;
+    if (!p.Check(building != nullptr, "building " + std::to_string(index) + " is not drawn")) return false;
+    const engine::Vector2 screen = engine::Canvas::ScreenSize();
+    auto uiPoint = [&] {
+        // The middle of the building's picture.
+        const engine::Vector3 at = building->GetTransform()->Position() + engine::Vector3{0.0f, 50.0f, 0.0f};
+        const engine::Vector2 s = engine::Camera::Main()->WorldToScreenPoint(at);
+        return engine::Vector2{s.x, screen.y - s.y};
+    };
+    for (int i = 0; i < 40 && !OnScreen(uiPoint(), 0.15f); ++i) {
+        const SDL_Scancode key = uiPoint().x < screen.x * 0.5f ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT;
+        p.Hold(key, 0.25f);
+        p.Seconds(0.5f);
+    }
+    if (!p.Check(OnScreen(uiPoint(), 0.15f), "building " + std::to_string(index) + " never came on screen")) return false;
+    const engine::Vector2 tap = uiPoint();
+    engine::GameObject* over = engine::EventSystem::Current().Raycast(tap);
+    if (!p.Check(over == nullptr, "building " + std::to_string(index) + " is covered by " +
+                                      (over ? over->Name() : std::string()) + " at (" + std::to_string(int(tap.x)) +
+                                      ", " + std::to_string(int(tap.y)) + ")"))
+        return false;
+    p.ClickAt(engine::EventSystem::UiToWindow(tap));
+    if (!p.Check(p.Within(2.0f,
+                          [] {
+                              velmora::BuildingInteractionMenu* panel = velmora::BuildingInteractionMenu::activeMenu.Get();
+                              return panel && panel->IsShowing();
+                          }),
+                 "the building's panel did not open"))
+        return false;
+    // The panel slides in before its rows take a click.
+    p.Seconds(1.0f);
+    return true;
+}
+
+void DismissTips(Player& p) {
+    // The interface fades in first; a tip may follow it.
+    p.Seconds(1.5f);
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject* tip = engine::GameObject::Find("Canvas/GameTip/Panel/Close", false);
+        if (!tip || !p.Shows(velmora::TranslationHandler::Translate("tip_close"))) return;
+        p.ClickOn(tip, "the tip's close button");
+        p.Seconds(0.75f);
+    }
+}
+
+void CloseMenus(Player& p) {
+    velmora::BuildingInteractionMenu* panel = velmora::BuildingInteractionMenu::activeMenu.Get();
+    if (panel && panel->IsShowing()) {
+        // The panel's last row leaves it.
+        p.ClickCaption(velmora::TranslationHandler::Translate("cancel_interaction"), true);
+        p.Seconds(0.75f);
+    }
+    for (int i = 0; i < 5; ++i) {
+        velmora::MenuManager* menus = velmora::MenuManager::currentManager();
+        if (!menus || !menus->hasMenuOpen()) return;
+        p.Tap(SDL_SCANCODE_ESCAPE);
+        p.Seconds(0.5f);
+    }
+}
+
+}  // namespace island
+
+namespace steps {
+
+RoadStep StartTheGame(bool withThePad) {
+    return {"the loading scene waits for a button and opens the main menu", [withThePad](Player& p) {
+                if (!p.Check(engine::SceneManager::LoadScene(velmora::LoadingScene::SCENE_NAME),
+                             "the loading scene is not registered"))
+                    return false;
+                if (!p.Check(p.Within(5.0f, [] { return FrontEnd::AnyButtonPanelShowing(); }),
+                             "\"press any button\" never showed"))
+                    return false;
+                if (withThePad) {
+                    p.PadTap(SDL_CONTROLLER_BUTTON_A);
+                } else {
+                    p.Tap(SDL_SCANCODE_SPACE);
+                }
+                return p.Check(p.Within(8.0f, [] { return FrontEnd::MainMenuTakesInput(); }),
+                               "the main menu never took input");
+            }};
+}
+
+RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold) {
+    return {"a new sandbox game of " + std::to_string(size) + " x " + std::to_string(size) + " in slot " +
+                std::to_string(slot),
+            [slot, size, gold](Player& p) {
+                const std::string slots = "Canvas/SessionChoiceMenu/Panel/";
+                const std::string mode = "Canvas/ModeSetupMenu/Panel/";
+                const std::string sandbox = "Canvas/SandboxSetupMenu/Panel/";
+                if (!(p.Click("Canvas/MainMenu/Panel/Play") &&
+                      p.Check(p.Within(3.0f, FrontEnd::SlotsTakeInput), "the slots did not open")))
+                    return false;
+                if (!(p.Click(slots + "Slot" + std::to_string(slot)) &&
+                      p.Check(p.Within(3.0f, FrontEnd::ModeSetupTakesInput), "the mode setup did not open")))
+                    return false;
+                // The goals wrap round: one back from the campaign is the sandbox.
+                if (!p.Click(mode + "GoalBack")) return false;
+                const std::string wanted = "A sea of " + std::to_string(size) + " x " + std::to_string(size);
+                for (int i = 0; i < 4 && p.LabelAt(mode + "Length") != wanted; ++i)
+                    if (!p.Click(mode + "LengthNext")) return false;
+                if (!p.Check(p.LabelAt(mode + "Length") == wanted, "no length reads \"" + wanted + "\""))
+                    return false;
+                if (!(p.Click(mode + "Start") &&
+                      p.Check(p.Within(3.0f, FrontEnd::SandboxSetupTakesInput), "the sandbox setup did not open")))
+                    return false;
+                const std::string goldText = "Starting gold: " + std::to_string(gold);
+                for (int i = 0; i < 4 && p.LabelAt(sandbox + "Gold") != goldText; ++i)
+                    if (!p.Click(sandbox + "GoldNext")) return false;
+                if (!p.Check(p.LabelAt(sandbox + "Gold") == goldText, "no gold choice reads \"" + goldText + "\""))
+                    return false;
+                if (!p.Click(sandbox + "Start")) return false;
+                if (!p.Check(p.Within(10.0f, [] { return island::Open() && island::Docked(); }),
+                             "the island scene did not open with the ship docked"))
+                    return false;
+                island::DismissTips(p);
+                velmora::GameSession* game = ActiveGame();
+                velmora::GameMap* map = ActiveMap();
+                return p.Check(game && map, "no game is active") &&
+                       p.Check(game == velmora::Profile::getInstance()->sessions[static_cast<size_t>(slot)].get(),
+                               "the game is not in the chosen slot") &&
+                       p.Check(map->mapTileWidth == size && map->mapTileHeight == size, "the map is not " + wanted) &&
+                       p.Check(map->GetGoalType() == velmora::Wincondition::NONE, "the game has a goal") &&
+                       p.Check(Gold() == gold, "the game starts with " + std::to_string(Gold()) + " gold");
+            }};
+}
+
+RoadStep BackToSea() {
+    return {"the travel button takes the ship back to sea", [](Player& p) {
+                // The scene's interface fades in before it takes the pointer.
+                p.Seconds(1.5f);
+                island::CloseMenus(p);
+                if (!p.Check(p.Within(5.0f, [] { return engine::GameObject::Find("Canvas/BottomBar/Travel") != nullptr; }),
+                             "no travel button is shown"))
+                    return false;
+                if (!p.Click("Canvas/BottomBar/Travel")) return false;
+                if (!p.Check(p.Within(10.0f, sea::Open), "the sea did not open")) return false;
+                // The sea's fade-in holds the pointer while it runs.
+                p.Seconds(1.5f);
+                return true;
+            }};
+}
+
+RoadStep LeaveForTheMainMenu() {
+    return {"the pause menu's quit saves and opens the main menu", [](Player& p) {
+                island::CloseMenus(p);
+                p.Tap(SDL_SCANCODE_P);
+                velmora::PauseMenu* pause = nullptr;
+                if (!p.Check(p.Within(2.0f,
+                                      [&] {
+                                          pause = engine::SceneManager::FindObjectOfType<velmora::PauseMenu>(false);
+                                          return pause != nullptr;
+                                      }),
+                             "the pause menu did not open"))
+                    return false;
+                p.Seconds(0.5f);
+                if (!p.ClickOn(Player::Below(pause->GetGameObject(), "Quit"), "the pause menu's quit")) return false;
+                return p.Check(p.Within(10.0f, FrontEnd::MainMenuTakesInput), "the main menu did not come back");
+            }};
+}
+
+RoadStep ContinueSlot(int32_t slot, const std::string& scene) {
+    return {"slot " + std::to_string(slot) + " continued on " + scene, [slot, scene](Player& p) {
+                if (!(p.Click("Canvas/MainMenu/Panel/Play") &&
+                      p.Check(p.Within(3.0f, FrontEnd::SlotsTakeInput), "the slots did not open")))
+                    return false;
+                if (!(p.Click("Canvas/SessionChoiceMenu/Panel/Slot" + std::to_string(slot)) &&
+                      p.Check(p.Within(2.0f, FrontEnd::DialogTakesInput), "continuing was not offered")))
+                    return false;
+                if (!p.Click("Canvas/ModalMenu/Dialog/Yes")) return false;
+                return p.Check(p.Within(10.0f, [&] { return engine::SceneManager::ActiveSceneName() == scene; }),
+                               "the game did not reopen on " + scene);
+            }};
+}
+
+}  // namespace steps
+
+}  // namespace playthrough

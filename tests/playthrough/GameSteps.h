@@ -1,0 +1,57 @@
+#pragma once
+// The pieces of play every road is made of, done with the player's hands only: starting the
+// game, a new sandbox game, sailing to an island by clicking it and its route's pin, visiting,
+// tapping a building on the island and a row of its panel, and the way back to sea. They read
+// the model only to find their way (which island is nearest, where a building stands).
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "tests/playthrough/Playthrough.h"
+
+namespace velmora {
+class IslandMapStruct;
+class MapWindow;
+}  // namespace velmora
+
+namespace playthrough {
+
+namespace sea {
+velmora::MapWindow* Window();
+bool Open();
+// The island nearest the ship that passes the test, leaving out the one it lies at; -1 if none.
+int32_t NearestIsland(const std::function<bool(const velmora::IslandMapStruct&)>& wanted);
+// Clicks the island's icon (dragging the map to it first when it is off screen), confirms the
+// route at its pin, sails there and visits: true once the island scene has the ship docked.
+bool SailAndVisit(Player& p, int32_t islandId);
+}  // namespace sea
+
+namespace island {
+bool Open();
+bool Docked();
+// Index of the first building record with the key on the island the ship is at; -1 if none.
+int32_t BuildingIndex(const std::string& key);
+// Scrolls the island with the arrow keys until the building is on screen and taps it: true once
+// its option panel shows.
+bool TapBuilding(Player& p, int32_t index);
+// Closes the captain's tips that greet an arrival, as the player would.
+void DismissTips(Player& p);
+// Closes the building panel by its last row, and whatever window is open by Escape.
+void CloseMenus(Player& p);
+}  // namespace island
+
+namespace steps {
+// From the loading scene to the main menu, a key (or the pad's A) pressed at "press any button".
+RoadStep StartTheGame(bool withThePad = false);
+// Play, an empty slot, the sandbox on a sea of size x size with this starting gold (one of the
+// setup's choices) and the game opening on its first island.
+RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold);
+// The island scene left by the travel button for the sea.
+RoadStep BackToSea();
+// The pause menu's quit, which saves, back to the main menu.
+RoadStep LeaveForTheMainMenu();
+// Play, the slot, "continue" answered yes, and the game reopening on the scene it was left on.
+RoadStep ContinueSlot(int32_t slot, const std::string& scene);
+}  // namespace steps
+
+}  // namespace playthrough
