@@ -187,12 +187,18 @@ void CaravanMenu::ShowSelector() {
     selector->SetLocalScale({1.f, 1.f, 1.f});
 }
 
+void CaravanMenu::OpenMenu() {
+    if (!menu) return;
+    MenuManager::AttemptOpen(menu, true);
+    // The press that brought this page must not also press its first button: the pad cursor
+    // waits a frame before it reads buttons again.
+    menu->TurnOff();
+    menu->TurnOn(true);
+}
+
 void CaravanMenu::BuildIndex() {
     ShowSelector();
-    if (menu) {
-        MenuManager::AttemptOpen(menu, true);
-        menu->TurnOn(true);
-    }
+    OpenMenu();
     ShipRoute* route = caravanShip ? caravanShip->activeCaravanRoute.get() : nullptr;
     const int32_t count = route ? static_cast<int32_t>(route->routePoints.size()) : 0;
     const engine::Handle<CaravanMenu> self(this);
@@ -309,10 +315,7 @@ void CaravanMenu::BuildIslandSelect() {
 
 void CaravanMenu::BuildActionSelect() {
     ShowSelector();
-    if (menu) {
-        MenuManager::AttemptOpen(menu, true);
-        menu->TurnOn(true);
-    }
+    OpenMenu();
     Note("select_action", MENU_START);
     const IslandMapStruct* island = IslandWithId(currentIslandChoice);
     const std::vector<PointType> actions = island ? island->getPossibleActions() : std::vector<PointType>{};
@@ -338,10 +341,7 @@ void CaravanMenu::BuildActionSelect() {
 
 void CaravanMenu::BuildDaySelect() {
     ShowSelector();
-    if (menu) {
-        MenuManager::AttemptOpen(menu, true);
-        menu->TurnOn(true);
-    }
+    OpenMenu();
     Note("select_day_until_wait", MENU_START);
     const engine::Handle<CaravanMenu> self(this);
     UILookup* lookup = UILookup::instance;

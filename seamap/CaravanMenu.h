@@ -107,6 +107,7 @@ private:
     engine::GameObject* Note(const std::string& key, float y);
     engine::Button* TemplateButton(const engine::Prefab& prefab, const std::string& text, VoidCallback click, engine::Vector2 at);
     void BindBack(VoidCallback back);
+    void OpenMenu();
     void RouteChanged();
     // A new stop of a type at the chosen island, put in at currentActionIndex; false when the
     // island lacks what the type needs.

@@ -83,9 +83,11 @@ void FogOfWar::MakeTextures() {
     const size_t bytes = static_cast<size_t>(textureWidth) * static_cast<size_t>(textureHeight) * 4u;
     shadowMaps.assign(static_cast<size_t>(tilesX_), std::vector<engine::TexturePtr>(static_cast<size_t>(tilesY_)));
     pixels.assign(static_cast<size_t>(tilesX_), std::vector<std::vector<uint8_t>>(static_cast<size_t>(tilesY_)));
-    dirty_.assign(tiles, 1);
+    dirty_.assign(tiles, Span{});
     partial_.assign(tiles, 0);
     reached_.assign(tiles, 0);
+    fadeColumns_.assign(tiles * static_cast<size_t>(textureHeight), Span{});
+    fadeRows_.assign(tiles, Span{});
     const RevealMap* record = map->revealMap.get();
     const size_t rows = originalTextures.size();
     const size_t perRow = rows > 0 ? originalTextures[0].textures.size() : 0;
@@ -117,6 +119,7 @@ void FogOfWar::MakeTextures() {
             CountPartial(i, j);
             shadowMaps[static_cast<size_t>(i)][static_cast<size_t>(j)] =
                 engine::Graphics::Device().CreateTexture(textureWidth, textureHeight, {}, engine::TextureFilter::Point);
+            MarkAllChanged(TileIndex(i, j));
             Upload(i, j);
         }
     }
@@ -155,12 +158,15 @@ void FogOfWar::LoadRevealMap(std::unique_ptr<RevealMap>& record) {
                 for (int32_t ly = 0; ly < yEnd; ++ly, alpha += stride) *alpha = flags[ly] ? 0 : kFog;
             }
             // A tile painted all over has nothing left fading.
+            const size_t idx = TileIndex(i, j);
             if (whole) {
-                partial_[TileIndex(i, j)] = 0;
+                partial_[idx] = 0;
+                fadeRows_[idx] = Span{};
+                std::fill_n(fadeColumns_.begin() + static_cast<std::ptrdiff_t>(SpanIndex(idx, 0)), textureHeight, Span{});
             } else {
                 CountPartial(i, j);
             }
-            dirty_[TileIndex(i, j)] = 1;
+            MarkAllChanged(idx);
         }
     }
 }
@@ -247,18 +253,23 @@ void FogOfWar::FillRow(int64_t row, int64_t from, int64_t to) {
         const int64_t tileX = static_cast<int64_t>(textureWidth) * i;
         uint8_t* alpha = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)].data() +
                          (rowStart + static_cast<size_t>(x - tileX)) * 4u + 3u;
-        uint8_t* const end = alpha + static_cast<size_t>(tileEnd - x) * 4u;
         int32_t marked = 0;
-        for (; alpha != end; alpha += 4) {
+        int32_t first = 0;
+        int32_t last = 0;
+        for (int32_t lx = static_cast<int32_t>(x - tileX); lx < static_cast<int32_t>(tileEnd - tileX); ++lx, alpha += 4) {
             if (*alpha != kFog) continue;
             *alpha = kClearing;
-            ++marked;
+            if (marked++ == 0) first = lx;
+            last = lx;
         }
         x = tileEnd;
         if (marked == 0) continue;
         const size_t idx = TileIndex(i, j);
+        const int32_t tileRow = static_cast<int32_t>(row % textureHeight);
         partial_[idx] += marked;
-        dirty_[idx] = 1;
+        fadeColumns_[SpanIndex(idx, tileRow)].Add(first, last);
+        fadeRows_[idx].Add(tileRow, tileRow);
+        dirty_[idx].Add(tileRow, tileRow);
     }
 }
 
@@ -311,46 +322,85 @@ void FogOfWar::Fade() {
             const size_t idx = TileIndex(i, j);
             if (reached_[idx] && partial_[idx] > 0) FadeTile(i, j);
             // Tiles the record painted are shown too, even when no revealer is near them.
-            if (dirty_[idx]) Upload(i, j);
+            if (!dirty_[idx].Empty()) Upload(i, j);
         }
     }
 }
 
+// Walks only the columns of each row that hold fading pixels, narrowing them as they clear.
 void FogOfWar::FadeTile(int32_t i, int32_t j) {
     std::vector<uint8_t>& px = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)];
-    int32_t still = 0;
-    for (size_t k = 3; k < px.size(); k += 4) {
-        const uint8_t alpha = px[k];
-        if (alpha == 0 || alpha == kFog) continue;
-        if (alpha <= COLOR_REDUCTION_PER_FRAME || updateAll) {
-            px[k] = 0;
-        } else {
-            px[k] = static_cast<uint8_t>(alpha - COLOR_REDUCTION_PER_FRAME);
-            ++still;
-        }
-    }
     const size_t idx = TileIndex(i, j);
+    const Span rows = fadeRows_[idx];
+    Span stillRows;
+    int32_t still = 0;
+    for (int32_t y = rows.lo; y <= rows.hi; ++y) {
+        Span& columns = fadeColumns_[SpanIndex(idx, y)];
+        if (columns.Empty()) continue;
+        uint8_t* alpha = px.data() + (static_cast<size_t>(textureWidth) * static_cast<size_t>(y) + static_cast<size_t>(columns.lo)) * 4u + 3u;
+        Span left;
+        bool changed = false;
+        for (int32_t x = columns.lo; x <= columns.hi; ++x, alpha += 4) {
+            const uint8_t a = *alpha;
+            if (a == 0 || a == kFog) continue;
+            changed = true;
+            if (a <= COLOR_REDUCTION_PER_FRAME || updateAll) {
+                *alpha = 0;
+            } else {
+                *alpha = static_cast<uint8_t>(a - COLOR_REDUCTION_PER_FRAME);
+                left.Add(x, x);
+                ++still;
+            }
+        }
+        columns = left;
+        if (!left.Empty()) stillRows.Add(y, y);
+        if (changed) dirty_[idx].Add(y, y);
+    }
+    fadeRows_[idx] = stillRows;
     partial_[idx] = still;
-    dirty_[idx] = 1;
 }
 
 void FogOfWar::CountPartial(int32_t i, int32_t j) {
     const std::vector<uint8_t>& px = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)];
+    const size_t idx = TileIndex(i, j);
+    Span rows;
     int32_t count = 0;
-    for (size_t k = 3; k < px.size(); k += 4) count += px[k] != 0 && px[k] != kFog;
-    partial_[TileIndex(i, j)] = count;
+    for (int32_t y = 0; y < textureHeight; ++y) {
+        Span columns;
+        const uint8_t* alpha = px.data() + static_cast<size_t>(textureWidth) * static_cast<size_t>(y) * 4u + 3u;
+        int32_t inRow = 0;
+        for (int32_t x = 0; x < textureWidth; ++x, alpha += 4) {
+            // Opaque and clear both end at 0 after adding one: a single test for the rest.
+            if (static_cast<uint8_t>(*alpha + 1u) <= 1u) continue;
+            if (inRow++ == 0) columns.lo = x;
+            columns.hi = x;
+        }
+        count += inRow;
+        fadeColumns_[SpanIndex(idx, y)] = columns;
+        if (!columns.Empty()) rows.Add(y, y);
+    }
+    fadeRows_[idx] = rows;
+    partial_[idx] = count;
 }
 
+// Pushes the changed rows, turned upside down as the texture stores them.
 void FogOfWar::Upload(int32_t i, int32_t j) {
-    dirty_[TileIndex(i, j)] = 0;
+    const size_t idx = TileIndex(i, j);
+    const Span rows = dirty_[idx];
+    dirty_[idx] = Span{};
     const engine::TexturePtr& texture = shadowMaps[static_cast<size_t>(i)][static_cast<size_t>(j)];
-    if (!texture) return;
+    if (!texture || rows.Empty()) return;
     const std::vector<uint8_t>& px = pixels[static_cast<size_t>(i)][static_cast<size_t>(j)];
     const size_t rowBytes = static_cast<size_t>(textureWidth) * 4u;
-    uploadScratch_.resize(px.size());
-    for (int32_t y = 0; y < textureHeight; ++y)
-        std::memcpy(&uploadScratch_[static_cast<size_t>(textureHeight - 1 - y) * rowBytes], &px[static_cast<size_t>(y) * rowBytes], rowBytes);
-    texture->Update(uploadScratch_);
+    const int32_t count = rows.hi - rows.lo + 1;
+    uploadScratch_.resize(static_cast<size_t>(count) * rowBytes);
+    for (int32_t y = rows.lo; y <= rows.hi; ++y)
+        std::memcpy(&uploadScratch_[static_cast<size_t>(rows.hi - y) * rowBytes], &px[static_cast<size_t>(y) * rowBytes], rowBytes);
+    if (count == textureHeight) {
+        texture->Update(uploadScratch_);
+    } else {
+        texture->UpdateRect(0, textureHeight - 1 - rows.hi, textureWidth, count, uploadScratch_);
+    }
     if (engine::RawImage* image = rawImages.empty() ? nullptr : rawImages[static_cast<size_t>(i)][static_cast<size_t>(j)].Get())
         image->SetTexture(texture);
 }
@@ -368,6 +418,8 @@ void FogOfWar::OnDestroy() {
     dirty_.clear();
     partial_.clear();
     reached_.clear();
+    fadeColumns_.clear();
+    fadeRows_.clear();
     uploadScratch_.clear();
     uploadScratch_.shrink_to_fit();
 }

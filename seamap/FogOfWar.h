@@ -7,7 +7,9 @@
 // A pixel's alpha is the fog state of its map unit: 255 fog, 254 to 1 clearing, 0 clear. The
 // pixels are kept with map y growing upward (index x + width * y within a tile, as the map
 // content places things) and turned upside down on upload, textures being stored top row first.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -83,6 +85,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // An inclusive range of pixel columns or rows; empty while lo > hi.
+    struct Span {
+        int32_t lo = std::numeric_limits<int32_t>::max();
+        int32_t hi = -1;
+        bool Empty() const { return lo > hi; }
+        void Add(int32_t from, int32_t to) {
+            lo = std::min(lo, from);
+            hi = std::max(hi, to);
+        }
+    };
+
     // A revealer's centre (whole map units) and sight.
     struct RevealSquare {
         int64_t cx = 0, cy = 0, r = 0;
@@ -98,14 +111,21 @@ private:
     void Upload(int32_t i, int32_t j);
     void CountPartial(int32_t i, int32_t j);
     size_t TileIndex(int32_t i, int32_t j) const { return static_cast<size_t>(i) * static_cast<size_t>(tilesY_) + static_cast<size_t>(j); }
+    size_t SpanIndex(size_t tile, int32_t row) const { return tile * static_cast<size_t>(textureHeight) + static_cast<size_t>(row); }
+    void MarkAllChanged(size_t tile) { dirty_[tile] = Span{0, textureHeight - 1}; }
 
     int32_t tilesX_ = 0;
     int32_t tilesY_ = 0;
-    // Per tile: pixels changed since the last upload, pixels between 0 and 255 (fading ones,
-    // so tiles with nothing to fade are skipped), reached by a revealer this frame.
-    std::vector<uint8_t> dirty_;
+    // Per tile: the rows changed since the last upload (only those are pushed to the texture),
+    // pixels between 0 and 255 (fading ones, so tiles with nothing to fade are skipped), reached
+    // by a revealer this frame.
+    std::vector<Span> dirty_;
     std::vector<int32_t> partial_;
     std::vector<uint8_t> reached_;
+    // Per tile row: the columns its fading pixels lie within, and per tile the rows that have
+    // any. A reveal step uncovers a thin crescent, so the fade walks that instead of the tile.
+    std::vector<Span> fadeColumns_;
+    std::vector<Span> fadeRows_;
     std::vector<uint8_t> uploadScratch_;
 };
 

@@ -170,6 +170,8 @@ CaravanMenu* CaravanMenuLayout::Build(engine::Canvas* canvas, MapWindow* window,
     auto* editor = panel->GetGameObject()->AddComponent<CaravanMenu>();
     auto* menu = panel->GetGameObject()->AddComponent<GamepadMultiRowMenu>();
     menu->hideOnMinimize = false;
+    // While stops are picked on the map the buttons leave the stack, but the page stays in view.
+    menu->hideOnTurnOff = false;
     editor->menu = menu;
 
     RectTransform* content = nullptr;

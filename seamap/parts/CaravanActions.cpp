@@ -217,16 +217,14 @@ bool CaravanActions::CaravanTake(ShipData& ship, RoutePoint& trp) {
     ResourceContainer& hold = ship.mainShipContainer;
     const bool topUp = trp.pointType == PointType::LOAD_WAIT_FOR_X;
     ForEachListed(trp, [&](const StoredItem& item) {
-        const int32_t needed = topUp ? order->CountAmount(item.key) - hold.CountAmount(item.key) : item.amount;
-        if (needed <= 0) return;
-        const int32_t taken = source->RemoveItem(item.key, needed, false);
-        if (taken <= 0) return;
         const int32_t limit = StackLimit(item.key);
-        if (RoomFor(hold, item.key, limit) >= taken) {
-            hold.Add(item.key, taken, limit);
-        } else {
-            source->Add(item.key, taken, limit);
-        }
+        const int32_t needed = topUp ? order->CountAmount(item.key) - hold.CountAmount(item.key) : item.amount;
+        // As much as the hold has room for: a lot the hold cannot take whole still loads what fits, so a
+        // nearly full caravan topping up is not held at the storage for ever.
+        const int32_t wanted = std::min(needed, RoomFor(hold, item.key, limit));
+        if (wanted <= 0) return;
+        const int32_t taken = source->RemoveItem(item.key, wanted, false);
+        if (taken > 0) hold.Add(item.key, taken, limit);
     });
     if (!topUp) return true;
     return HoldsOrder(hold, *order);

@@ -14,12 +14,15 @@
 #include "seamap/CaravanActionButton.h"
 #include "seamap/CaravanMenu.h"
 #include "seamap/display/CaravanMapShip.h"
+#include "trade/ShipFleetMenuButton.h"
 #include "tests/core/BusRecorder.h"
 #include "tests/seamap/SeaSceneFixture.h"
 #include "ui/animation/AnimatedLineRenderer.h"
 #include "ui/hud/BottomActionMenu.h"
 #include "world/records/ShippingOfficeTileStruct.h"
 #include "world/records/StorageTileStruct.h"
+#include "ui/GamepadMultiRowMenu.h"
+#include "ui/MenuManager.h"
 
 namespace velmora::testing {
 namespace {
@@ -189,6 +192,9 @@ TEST_F(CaravanSceneTest, BuildingARouteWithTheMouse) {
     ClickCaption("Add a stop");
     EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::IslandSelect);
     EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanIslandChoice);
+    EXPECT_TRUE(window->IsTopMenu()) << "the map takes the input";
+    EXPECT_TRUE(Editor()->GetGameObject()->IsActiveSelf()) << "the page with its other ways to pick stays";
+    EXPECT_NE(EditorButton("Choose from the price table"), nullptr);
     window->OnIslandClick(stops[0]);
     host.Step(1);
     EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::ActionSelect);
@@ -276,6 +282,98 @@ TEST_F(CaravanSceneTest, AnIslandWithNothingToDoCannotBecomeAStop) {
     Editor()->SetActiveIsland(empty);
     EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::IslandSelect);
     EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanIslandChoice);
+}
+
+TEST_F(CaravanSceneTest, TimePassingBeforeTheOverlayIsBuiltStillSailsTheCaravans) {
+    MakeCaravanSession(1);
+    GiveRoute(Caravan(0), {stops[0]}, false);
+    LoadSea();
+    // As on a window that has never been shown: no offices listed, no icons.
+    window->caravanOffices.clear();
+    window->caravanOfficesListed = false;
+    window->caravanShips.clear();
+    window->lineRenderers.clear();
+    const engine::Vector2 start = Caravan(0).mapPosition;
+    window->AdvanceMoveTime(1.f);
+    EXPECT_NEAR(engine::Vector2::Distance(Caravan(0).mapPosition, start), 20.f, 1e-3f);
+    EXPECT_EQ(window->caravanShips.size(), 1u) << "its icon comes with the first step";
+}
+
+TEST_F(CaravanSceneTest, TheFleetListsRouteButtonOpensTheEditorAndClosingItHidesTheMap) {
+    MakeCaravanSession(2);
+    LoadSea(70);
+    ShipFleetMenuButton::CaravanRoutePlanner* planner = window;
+    planner->PlanRoute(1, Caravan(1));
+    host.StepSeconds(1.f);
+    EXPECT_TRUE(window->caravanOfficeModeHideEnabled);
+    EXPECT_EQ(window->selectedCaravan, &Caravan(1));
+    EXPECT_FALSE(window->shipImage->GetGameObject()->IsActiveSelf()) << "over the island the ship is not shown";
+    ASSERT_TRUE(Editor()->GetGameObject()->IsActiveSelf());
+    ClickCaption("Close");
+    host.StepSeconds(1.f);
+    EXPECT_FALSE(window->GetGameObject()->IsActiveSelf()) << "the whole map slides away";
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
+}
+
+TEST_F(CaravanSceneTest, TheKeyboardAddsAStopAndBacksOut) {
+    MakeCaravanSession(1);
+    LoadSea(70);
+    window->SetCaravanData(&Caravan(0), 0);
+    host.Step(2);
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_N);
+    host.Step(2);
+    ASSERT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::IslandSelect);
+    ASSERT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanIslandChoice);
+    // Escape while picking goes back to the route list, and from there closes the editor.
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    host.Step(2);
+    EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::Index);
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    host.Step(3);
+    EXPECT_EQ(window->selectedCaravan, nullptr);
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::Navigation);
+}
+
+TEST_F(CaravanSceneTest, PickingAStopWithThePad) {
+    MakeCaravanSession(1);
+    LoadSea(70);
+    const int pad = engine::ScriptedInput::ConnectJoystick();
+    // Any press of the pad makes it the device in use.
+    engine::ScriptedInput::PressJoystickButton(pad, SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    host.Step(1);
+    engine::ScriptedInput::ReleaseJoystickButton(pad, SDL_CONTROLLER_BUTTON_LEFTSTICK);
+    host.Step(1);
+    window->SetCaravanData(&Caravan(0), 0);
+    host.Step(1);
+    Editor()->AddNewActionAtTheEnd();
+    host.Step(1);
+    ASSERT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanIslandChoice);
+    // The cross just west of the stop's island; the stick points east.
+    const engine::Vector2 island = Map().GetIslandWithId(stops[0])->mapPos;
+    dynamic_cast<engine::RectTransform*>(window->targetCross->GetTransform())->SetAnchoredPosition(island - engine::Vector2{40.f, 0.f});
+    engine::ScriptedInput::SetAxis("Move Horizontal", 1.f);
+    // Held on, the stick would go on to the next island each third of a second.
+    for (int frame = 0; frame < 40 && window->caravanSelectedIslandIndex == -1; ++frame) host.Step(1);
+    engine::ScriptedInput::SetAxis("Move Horizontal", 0.f);
+    host.Step(1);
+    ASSERT_EQ(window->caravanSelectedIslandIndex, stops[0]);
+    engine::ScriptedInput::PressJoystickButton(pad, SDL_CONTROLLER_BUTTON_A);
+    host.Step(1);
+    engine::ScriptedInput::ReleaseJoystickButton(pad, SDL_CONTROLLER_BUTTON_A);
+    host.Step(1);
+    EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::ActionSelect);
+    EXPECT_EQ(Editor()->CurrentIslandChoice(), stops[0]);
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::Locked);
+    EXPECT_EQ(MenuManager::currentManager()->getCurrentMenu(), Editor()->menu)
+        << "the press that chose the island chose no action too";
+    // Back goes back to the route list.
+    engine::ScriptedInput::PressJoystickButton(pad, SDL_CONTROLLER_BUTTON_B);
+    host.Step(1);
+    engine::ScriptedInput::ReleaseJoystickButton(pad, SDL_CONTROLLER_BUTTON_B);
+    host.Step(2);
+    EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::Index);
+    engine::ScriptedInput::DisconnectJoystick(pad);
 }
 
 }  // namespace

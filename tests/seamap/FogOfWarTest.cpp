@@ -383,6 +383,55 @@ TEST_F(FogOfWarTest, OnlyTheTilesARevealersSquareReachesAreUploadedAfterTheFirst
     EXPECT_EQ(TextureAlpha(170, 250), 218);
 }
 
+TEST_F(FogOfWarTest, PixelsUncoveredByEarlierStepsOfTheSameRowKeepFadingOnTheirOwnCount) {
+    MakeFog(2, 1);
+    fog->LoadRevealMap(map->revealMap);
+    Revealer* ship = AddRevealer({100.f, 100.f}, 20);
+    host.Step(1);
+    MoveTo(ship, {130.f, 100.f});
+    host.Step(1);
+    EXPECT_EQ(fog->FogAlpha(145, 100), 242);
+    MoveTo(ship, {160.f, 100.f});
+    host.Step(1);
+    EXPECT_EQ(fog->FogAlpha(145, 100), 230);
+    EXPECT_EQ(fog->FogAlpha(175, 100), 242);
+    // Across the tile border the next step starts a row of the second tile.
+    MoveTo(ship, {190.f, 100.f});
+    host.Step(1);
+    EXPECT_EQ(fog->FogAlpha(145, 100), 218);
+    EXPECT_EQ(fog->FogAlpha(175, 100), 230);
+    EXPECT_EQ(fog->FogAlpha(205, 100), 242);
+    EXPECT_EQ(TextureAlpha(145, 100), 218);
+    EXPECT_EQ(TextureAlpha(205, 100), 242);
+}
+
+TEST_F(FogOfWarTest, AShipSailingAcrossTheTilesLeavesEveryTextureShowingItsPixelsAndNoPixelStuckMidFade) {
+    MakeFog(3, 2);
+    fog->LoadRevealMap(map->revealMap);
+    Revealer* ship = AddRevealer({30.f, 30.f}, 40);
+    host.Step(1);
+    // Diagonally up across four tiles, then back along a row over ground partly cleared.
+    std::vector<engine::Vector2> route;
+    for (float t = 0.f; t <= 1.f; t += 0.05f) route.push_back({30.f + 400.f * t, 30.f + 330.f * t});
+    for (float x = 430.f; x >= 30.f; x -= 25.f) route.push_back({x, 200.f});
+    for (size_t step = 0; step < route.size(); ++step) {
+        MoveTo(ship, route[step]);
+        host.Step(1);
+        int mismatches = 0;
+        for (int32_t x = 0; x < fog->FogWidth(); ++x)
+            for (int32_t y = 0; y < fog->FogHeight(); ++y) mismatches += TextureAlpha(x, y) != fog->FogAlpha(x, y);
+        ASSERT_EQ(mismatches, 0) << "step " << step;
+    }
+    // A sight over the whole map reaches every tile: whatever was still fading finishes.
+    MoveTo(ship, {297.f, 198.f});
+    ship->sight = 600;
+    host.Step(25);
+    EXPECT_EQ(CountAlpha(0) + CountAlpha(255), 6 * kCell * kCell);
+    EXPECT_EQ(CountAlpha(255), 0);
+    for (int32_t x = 0; x < fog->FogWidth(); x += 7)
+        for (int32_t y = 0; y < fog->FogHeight(); y += 7) ASSERT_EQ(TextureAlpha(x, y), 0) << x << ", " << y;
+}
+
 TEST_F(FogOfWarTest, TheRevealedQueryReadsTheFlagAtTheFloorOfAPosition) {
     MakeFog(2, 1);
     EXPECT_FALSE(fog->IsRevealed({10.f, 20.f}));  // no record yet
