@@ -38,8 +38,9 @@ GameObject* UiDriver::TopmostAt(std::string_view path) const {
     return centre ? EventSystem::Current().Raycast(*centre) : nullptr;
 }
 
-bool UiDriver::MoveOver(std::string_view path, const char* action) {
-    GameObject* go = host_.Find(path);
+bool UiDriver::MoveOver(std::string_view path, const char* action) { return MoveOver(host_.Find(path), path, action); }
+
+bool UiDriver::MoveOver(GameObject* go, std::string_view path, const char* action) {
     const auto centre = UiCentre(go);
     if (!centre) {
         Log::Warning(std::string("UiDriver.") + action + " - no active UI object at " + std::string(path));
@@ -60,8 +61,10 @@ bool UiDriver::MoveOver(std::string_view path, const char* action) {
 
 bool UiDriver::Hover(std::string_view path) { return MoveOver(path, "Hover"); }
 
-bool UiDriver::Click(std::string_view path) {
-    if (!MoveOver(path, "Click")) return false;
+bool UiDriver::Click(std::string_view path) { return Click(host_.Find(path), path); }
+
+bool UiDriver::Click(GameObject* target, std::string_view name) {
+    if (!MoveOver(target, name, "Click")) return false;
     ScriptedInput::PressMouseButton(MouseButton::Left);
     host_.Step(1);
     ScriptedInput::ReleaseMouseButton(MouseButton::Left);

@@ -27,6 +27,9 @@ public:
     // when the object is missing, inactive or covered there by another raycast target; nothing
     // is pressed then.
     bool Click(std::string_view path);
+    // The same on an object already at hand, such as one of a row of same-named slots; `name`
+    // only labels the warning.
+    bool Click(GameObject* target, std::string_view name);
     // Only moves the mouse there (one frame): hover looks and hints.
     bool Hover(std::string_view path);
     // Presses over the object's centre, moves by `delta` (UI units of the screen, y up) in
@@ -47,6 +50,7 @@ public:
 
 private:
     bool MoveOver(std::string_view path, const char* action);
+    bool MoveOver(GameObject* go, std::string_view path, const char* action);
 
     HeadlessHost& host_;
 };

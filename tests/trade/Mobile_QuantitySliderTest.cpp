@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/VelmoraPoolManager.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "tests/trade/ContainerWindowFixture.h"
 #include "trade/Mobile_QuantitySlider.h"
@@ -117,4 +119,37 @@ TEST_F(QuantitySliderTest, DroppingTheSelectionTakesTheSlidersListenerOffTheCont
     EXPECT_EQ(window->GetSlot(0)->remainingItems->Text(), "30");
     slider->OnTransferButtonClicked();  // nothing selected: nothing moves
     EXPECT_TRUE(clicks.empty());
+}
+
+// With the mouse, the hint laid over the selected slot: a press on the hint's text reaches the slot
+// behind it, while the slider and the transfer button on the same hint still take theirs.
+TEST_F(QuantitySliderTest, OverTheSlotTheHintPassesPressesOnButItsSliderAndTransferStillWork) {
+    Add(hold, "res_wood", 25);
+    ResourceContainerUI* window = Open(hold);
+    engine::GameObject* slot = window->GetButtonObject(0);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Click(slot, "the slot"));
+    Mobile_QuantitySlider* slider = Shown();
+    ASSERT_NE(slider, nullptr);
+    // The hint's upper-left corner just above and left of the slot's centre: its header covers it.
+    auto* hintRect = dynamic_cast<engine::RectTransform*>(ShownHint()->GetTransform());
+    const engine::Vector2 centre = dynamic_cast<const engine::RectTransform*>(slot->GetTransform())->WorldRect().Center();
+    hintRect->SetPosition({centre.x - 20.f, centre.y + 20.f, 0.f});
+    director->uiEffectHolder->SetAsLastSibling();  // in front of the window, as the exchange shows hints
+    host->Step(1);
+    ASSERT_TRUE(hintRect->WorldRect().Contains(centre));
+
+    ASSERT_TRUE(ui.Click(slot, "the slot"));
+    EXPECT_EQ(stock.CountAmount("res_wood"), 1);
+    ASSERT_EQ(Shown(), slider);
+
+    std::string path;
+    for (const engine::Transform* t = slider->Slider->GetTransform(); t; t = t->Parent())
+        path = t->GetGameObject()->Name() + (path.empty() ? "" : "/") + path;
+    ASSERT_TRUE(ui.Drag(path, {-400.f, 0.f}));  // all the way to the left: one unit
+    EXPECT_EQ(slider->CurrentValue(), 1);
+    EXPECT_EQ(slider->QuantityText->Text(), "1");
+    ASSERT_TRUE(ui.Click(TransferButton(*slider)->GetGameObject(), "the transfer button"));
+    EXPECT_EQ(stock.CountAmount("res_wood"), 2);
+    EXPECT_EQ(hold.CountAmount("res_wood"), 23);
 }

@@ -18,7 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/HeadlessHost.h"
+#include "engine/testing/UiDriver.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Label.h"
 #include "trade/ContainerControls.h"
 #include "trade/ResourceContainerUI.h"
@@ -395,6 +397,52 @@ TEST_F(TradeExchangeTest, MoreThanTheSellingWindowHoldsIsRefusedAndNotBooked) {
     EXPECT_EQ(controls->shipUi->currentContainer->CountAmount("res_wood"), 20);
     EXPECT_EQ(Hold().CountAmount("res_wood"), 140);
 }
+
+// ---- with the mouse ----
+
+struct MouseCase {
+    const char* name;
+    bool buying;  // from the post's stock, else from the hold
+    const char* key;
+};
+
+class TradeMouseTest : public TradeExchangeTest, public ::testing::WithParamInterface<MouseCase> {};
+
+// The first press selects the slot and opens its price hint right beside it; the presses after it
+// must reach the slot again, each booking one unit, even where the hint reaches over the slot.
+TEST_P(TradeMouseTest, PressingTheSameSlotAgainBooksAUnitEachTime) {
+    const MouseCase& c = GetParam();
+    Open();
+    ResourceContainerUI* from = c.buying ? controls->islandUi : controls->shipUi;
+    ResourceContainerUI* booked =
+        c.buying ? controls->exchangeContainerUIPlayerBuying : controls->exchangeContainerUIPlayerSelling;
+    const int32_t index = SlotOf(from, c.key);
+    ASSERT_GE(index, 0);
+    engine::GameObject* slot = from->GetButtonObject(index);
+    ASSERT_NE(slot, nullptr);
+    engine::UiDriver ui(*host);
+    ASSERT_TRUE(ui.Click(slot, "the slot"));
+    velmora::BasicHint* hint = director->activeHint.Get();
+    ASSERT_NE(hint, nullptr);
+    // Lay the hint right over the slot, as it lands where the screen's edge lifts it.
+    auto* hintRect = dynamic_cast<engine::RectTransform*>(hint->GetTransform());
+    const auto* slotRect = dynamic_cast<const engine::RectTransform*>(slot->GetTransform());
+    ASSERT_TRUE(hintRect && slotRect);
+    hintRect->SetPosition({slotRect->WorldRect().Center().x, slotRect->WorldRect().Center().y, 0.f});
+    host->Step(1);
+    ASSERT_TRUE(hintRect->WorldRect().Contains(slotRect->WorldRect().Center()));
+
+    for (int32_t units = 1; units <= 2; ++units) {
+        ASSERT_TRUE(ui.Click(slot, "the slot")) << "press " << units + 1;
+        EXPECT_EQ(booked->currentContainer->CountAmount(c.key), units) << "press " << units + 1;
+    }
+    EXPECT_NE(Balance()->val, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, TradeMouseTest,
+                         ::testing::Values(MouseCase{"BuyingFromTheStock", true, "res_stone"},
+                                           MouseCase{"SellingFromTheHold", false, "res_wood"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TradeExchangeTest, ConfirmingAnEmptyExchangeClosesItAndChangesNothing) {
     const std::vector<uint8_t> before = SavedState();

@@ -234,10 +234,15 @@ GameObject* QuantityHint(engine::Transform* parent) {
     panel->SetAnchors({0, 0}, {0, 0});
     panel->SetPivot({0, 0});
     panel->SetSizeDelta({360, 200});
+    // Only the slider and the transfer button take presses: the rest of the hint lets them through
+    // to the slots it may cover, so the selected slot can still be pressed again.
     HudStyle::Panel(panel->GetGameObject());
+    panel->GetGameObject()->GetComponent<engine::Image>()->SetRaycastTarget(false);
     GameObject* p = panel->GetGameObject();
     hint->headerLabel = HudStyle::Text(p, "Header", {16, -12}, {328, 36}, 26, true);
     hint->textLabel = HudStyle::Text(p, "Text", {16, -50}, {328, 80}, 20, false);
+    hint->headerLabel->SetRaycastTarget(false);
+    hint->textLabel->SetRaycastTarget(false);
 
     RectTransform* quantity = HudStyle::Place("Quantity", p, {16, -136}, {328, 48});
     auto* control = quantity->GetGameObject()->AddComponent<Mobile_QuantitySlider>();
@@ -262,6 +267,7 @@ GameObject* QuantityHint(engine::Transform* parent) {
 
     control->QuantityText = HudStyle::Text(root->GetGameObject(), "Value", {178, -10}, {50, 28}, 22, true);
     control->QuantityText->SetWrap(false);
+    control->QuantityText->SetRaycastTarget(false);
     engine::Button* transfer = WoodButton("Transfer", root->GetGameObject(), {0, 1}, {236, -6}, {92, 36},
                                           TranslationHandler::Translate("container_transfer"), 20);
     const engine::Handle<Mobile_QuantitySlider> self(control);

@@ -74,6 +74,7 @@ GameObject* DemandHint(engine::Transform* parent) {
     HudStyle::Text(panel, "DemandCaption", {16, -90}, {268, 24}, 18, false)
         ->SetText(TranslationHandler::Translate("exchange_demand"));
     root->AddComponent<PriceHintDemand>()->demandBarFill = Bar(panel, "DemandBar", {16, -116}, {268, 18});
+    HudStyle::PassPresses(panel);  // the next press on the slot under it must reach the slot
     return root;
 }
 
@@ -85,6 +86,7 @@ GameObject* AverageHint(engine::Transform* parent) {
     engine::Label* price = HudStyle::Text(panel, "AveragePrice", {206, -92}, {78, 30}, 20, true);
     price->SetWrap(false);
     root->AddComponent<PriceHintAvgCosts>()->priceLabel = price;
+    HudStyle::PassPresses(panel);  // the next press on the slot under it must reach the slot
     return root;
 }
 

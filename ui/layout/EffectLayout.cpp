@@ -82,6 +82,9 @@ engine::GameObject* Hint(const std::string& name, engine::Transform* parent, boo
         hint->quantitySlider = bar->GetGameObject();
         bar->GetGameObject()->SetActive(false);
     }
+    // The hint opens beside the slot under the pointer and may reach over it or its neighbours:
+    // it only informs, so the next press goes to the slot, as a mouse player expects.
+    HudStyle::PassPresses(panel->GetGameObject());
     return rect->GetGameObject();
 }
 
@@ -127,6 +130,7 @@ engine::GameObject* CostHint(engine::Transform* parent) {
     hint->cannotAffordColor = engine::Color{0.7529412f, 0.f, 0.f, 1.f};
     hint->coinSprite = engine::SpriteRegistry::Find("hud/coin");
     hint->ticketSprite = engine::SpriteRegistry::Find("hud/ticket");
+    HudStyle::PassPresses(panel->GetGameObject());  // like the other hints: presses go to the slot
     return rect->GetGameObject();
 }
 

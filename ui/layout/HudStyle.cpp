@@ -22,6 +22,11 @@ engine::RectTransform* HudStyle::Place(const std::string& name, engine::GameObje
 
 void HudStyle::Panel(engine::GameObject* object) { Sliced(object, "ui/panel_parchment_b24"); }
 
+void HudStyle::PassPresses(engine::GameObject* object) {
+    for (engine::Graphic* graphic : object->GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+}
+
 engine::Image* HudStyle::Sliced(engine::GameObject* object, const char* sprite) {
     auto* image = object->AddComponent<engine::Image>();
     image->SetSprite(engine::SpriteRegistry::Find(sprite));

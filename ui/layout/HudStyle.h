@@ -25,6 +25,9 @@ public:
                                         engine::Vector2 size);
     // A parchment nine-slice on the object.
     static void Panel(engine::GameObject* object);
+    // Lets presses through every picture and text on the object and below it: for panels that
+    // only inform, such as hover hints, which must not swallow the press meant for what they cover.
+    static void PassPresses(engine::GameObject* object);
     // The state tints of a list row's name: clear until the pointer or the pad cursor is on it.
     static engine::Selectable::ColorBlock RowButtonColors();
     // A nine-slice picture of the art folder on the object.
