@@ -296,13 +296,7 @@ void EventScene::PlayerLoses() {
 void EventScene::FadeToSea(float seconds) {
     if (leaving_) return;
     leaving_ = true;
-    auto load = [loader = loadScene] {
-        if (loader) {
-            loader(NAVIGATION_SCENE);
-        } else {
-            engine::SceneManager::LoadScene(NAVIGATION_SCENE);
-        }
-    };
+    auto load = [] { engine::SceneManager::LoadScene(NAVIGATION_SCENE); };
     Fader* fader = Fader::Get();
     if (!fader) {
         load();

@@ -87,8 +87,6 @@ public:
     Octopus* octopus = nullptr;
     // The interface canvas the closing fade covers.
     engine::Canvas* mainCanvas = nullptr;
-    // Loads the sea map when the encounter is over; tests may replace it.
-    std::function<void(const std::string&)> loadScene;
 
 protected:
     void Awake() override;

@@ -20,6 +20,7 @@
 #include "frontend/layout/IslandScreensLayout.h"
 #include "frontend/layout/LoadingSceneLayout.h"
 #include "frontend/layout/MainMenuLayout.h"
+#include "island/BuildingDisplaysShowcase.h"
 #include "island/IslandVisitShowcase.h"
 #include "island/IslandWalkersShowcase.h"
 #include "island/LocalMapScene.h"
@@ -83,6 +84,7 @@ void GameScenes::RegisterAll() {
     IslandWalkersShowcase::Register();
     MansionShowcase::Register();
     IslandVisitShowcase::Register();
+    BuildingDisplaysShowcase::Register();
     MusicGamesShowcase::Register();
     WorkSitesShowcase::Register();
     HudShowcase::Register();

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "buildings/IslandSceneActions.h"
 #include "core/GameSession.h"
 #include "core/Mail.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,10 +11,6 @@
 #include "world/ActiveSession.h"
 
 namespace velmora {
-
-void MailChecker::ReceiveMail(const Mail& mail) {
-    if (IslandSceneActions* scene = IslandSceneActions::Active()) scene->ReceiveMail(mail);
-}
 
 void MailChecker::Start() {
     if (!listening_) {

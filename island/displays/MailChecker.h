@@ -13,14 +13,10 @@ class SpriteRenderer;
 
 namespace velmora {
 
-class Mail;
-
 class MailChecker : public engine::Component, public ObserverEngine::ObserverListener {
 public:
     static constexpr int32_t MARKER_ORDER_ABOVE = 2;
 
-    // The post office's and the guild's letters: the option panel goes, then the letter shows.
-    static void ReceiveMail(const Mail& mail);
     // Shows or hides the marker by the game's unread mail.
     void CheckEnableMail();
     void HideMarker();

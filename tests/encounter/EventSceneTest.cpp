@@ -1,12 +1,13 @@
 // The octopus encounter on the real scene: its start (the screen to resume on, the docked ship,
 // the rising octopus, the sky of the sea it was taken from), the dialogues of a first and a later
 // meeting, the battle's scoring and its rules of input, the win and loss payouts with the
-// octopus's moves, the pause key, and the way back to the sea.
+// octopus's moves, the pause key, and the road from the sea into the encounter and back.
 #include <gtest/gtest.h>
 
 #include <SDL_gamecontroller.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "island/Docking.h"
 #include "island/layout/DockingShipLayout.h"
 #include "island/LocalMapScene.h"
+#include "seamap/MapWindow.h"
 #include "tests/encounter/EncounterSceneFixture.h"
 #include "ui/PauseMenu.h"
 #include "ui/animation/BasicAnimation.h"
@@ -393,6 +395,37 @@ TEST_F(EncounterSceneTest, ThePauseKeyStopsTheBattleAndContinuesIt) {
     pause->Continue();
     ASSERT_TRUE(host->StepUntil([this] { return BattleListening(); }, 120));
     EXPECT_EQ(battle->attemptCounter, 1);
+}
+
+TEST_F(EncounterSceneTest, TheChallengeRunningOutAtSeaCarriesTheShipIntoTheEncounterAndBack) {
+    session->AddFlag(EventScene::MET_FLAG);
+    SetGold(300);
+    session->nextOctoEncounter = 0.5f;
+    ASSERT_TRUE(host->LoadScene("NavigationScene"));
+    host->Step(5);
+    auto* window = host->FindObject<velmora::MapWindow>();
+    ASSERT_NE(window, nullptr);
+    // Under way toward the middle of the map, where the octopus takes it.
+    const engine::Vector2 from = window->ShipPosition();
+    const engine::Vector2 middle{static_cast<float>(Map().GetMapW()) / 2.f, static_cast<float>(Map().GetMapH()) / 2.f};
+    const engine::Vector2 toward = middle - from;
+    const float length = std::sqrt(toward.x * toward.x + toward.y * toward.y);
+    ASSERT_GT(length, 1.f);
+    window->MoveTowardsWithRouteDrawn(from + toward * (300.f / length));
+    ASSERT_TRUE(host->StepUntil([] { return EventScene::instance != nullptr; }, 200)) << "carried off";
+    scene = EventScene::instance;
+    battle = scene->octoBattle;
+    EXPECT_EQ(session->currentScreen, GameSession::EVENT);
+    EXPECT_LT(session->nextOctoEncounter, 0.f) << "the challenge is spent";
+
+    ToTheBattle();
+    battle->attemptCounter = OctoBattle::MAX_ATTEMPTS - 1;
+    Attempt(Miss());
+    EXPECT_EQ(NextDialog(), T("octo_won"));
+    CloseDialog();
+    EXPECT_EQ(Gold(), 270);
+    ASSERT_TRUE(host->StepUntil([this] { return AtSea(); }, 80));
+    EXPECT_EQ(session->currentScreen, GameSession::NAVIGATION);
 }
 
 }  // namespace
