@@ -215,6 +215,8 @@ void LocalMapScene::Awake() {
         }
     }
     if (!dockingShip) engine::Log::Error("LocalMapScene.Awake - The scene has no docking ship at all");
+    if (dockingShip && sceneControls && sceneControls->containerControls)
+        sceneControls->containerControls->dockedShip = dockingShip->GetGameObject();
 
     engine::GameObject* firstBuilding = islandRenderer ? islandRenderer->DrawnBuilding(0) : nullptr;
     if (dockingShip) {
@@ -273,6 +275,7 @@ void LocalMapScene::Update() {
 }
 
 void LocalMapScene::OnDestroy() {
+    ReturnUnconfirmedStallGoods();
     if (ISaveService* saves = ISaveService::Active()) saves->Save(false);
     engine::TweenManager::KillAll();
     if (engine::Time::TimeScale() > 1.0f) engine::Time::SetTimeScale(1.0f);
@@ -638,15 +641,6 @@ void LocalMapScene::StartAmbience() {
 
 namespace velmora {
 
-namespace {
-
-// A scene side that waits for its screen: said once in the log, nothing else happens.
-void NotInThisScene(const char* operation) {
-    engine::Log::Warning(std::string("LocalMapScene.") + operation + " - This island scene has no screen for it yet");
-}
-
-}  // namespace
-
 std::optional<engine::Vector3> LocalMapScene::BuildingPosition(int32_t islandTileIndex) const {
     engine::GameObject* building = islandRenderer ? islandRenderer->DrawnBuilding(islandTileIndex) : nullptr;
     if (!building) return std::nullopt;
@@ -711,8 +705,6 @@ void LocalMapScene::OnQuestStepProcessor(const std::string& specialIndex, int32_
 void LocalMapScene::OnQuestOverProcessor(const std::string& specialIndex) {
     QuestAnimator::OnQuestOverProcessor(specialIndex);
 }
-
-void LocalMapScene::OpenShipStore(int32_t) { NotInThisScene("OpenShipStore"); }
 
 void LocalMapScene::OpenShipUpgrade(int32_t, const std::vector<ShipData::SHIP_ADDON>& modules) {
     GameSession* session = Session();
@@ -909,120 +901,6 @@ void LocalMapScene::StopMansionPlanning() {
     if (engine::GameObject* captain = sceneCaptain.Get()) {
         if (auto* human = captain->GetComponent<Human>()) human->SetDrawOrder(CAPTAIN_ORDER);
     }
-}
-
-void LocalMapScene::ShowShipPurchased(const ShipData&, std::unique_ptr<ShipData> newShip, int32_t resaleValue,
-                                      IslandTileStruct& office, std::function<bool()> payOnChoice) {
-    GameSession* session = Session();
-    SingletonPanelManager* panels = SingletonPanelManager::instance();
-    auto* choice = panels ? panels->GetPanel<ShipPurchasedMenu>() : nullptr;
-    auto* berth = dynamic_cast<ShippingOfficeTileStruct*>(&office);
-    if (!session || !session->getPlayerShip() || !choice || !berth) {
-        // Nothing was paid yet: the player keeps the old ship and the price.
-        NotInThisScene("ShowShipPurchased");
-        return;
-    }
-    engine::RectTransform* fadeOver = sceneControls && sceneControls->mainCanvas
-                                          ? dynamic_cast<engine::RectTransform*>(sceneControls->mainCanvas->GetTransform())
-                                          : nullptr;
-    choice->Show(session->getPlayerShip(), std::move(newShip), resaleValue, berth,
-                 [fadeOver] { ShipPurchaseMenu::ReloadOnNewShipPurchase(fadeOver); }, 0, std::move(payOnChoice));
-}
-
-void LocalMapScene::OpenCaravanList(ShippingOfficeTileStruct&) { NotInThisScene("OpenCaravanList"); }
-
-}  // namespace velmora
-
-// ---- building actions ----
-
-namespace velmora {
-
-void LocalMapScene::SetShipPanelButtons(bool on) {
-    if (sceneControls && sceneControls->shipInfoMenu) sceneControls->shipInfoMenu->SetMode(on, on);
-}
-
-void LocalMapScene::ExchangeDone() { SetShipPanelButtons(true); }
-
-void LocalMapScene::OpenStorage(ResourceContainer& storage, int32_t) {
-    GameSession* session = Session();
-    ShipData* ship = session ? session->getPlayerShip() : nullptr;
-    if (!ship || !sceneControls || !sceneControls->containerControls) return;
-    SetShipPanelButtons(false);
-    engine::Handle<LocalMapScene> self(this);
-    sceneControls->containerControls->OpenStorageExchange(&ship->mainShipContainer, SHIP_STORAGE_ANCHORED_POS,
-                                                          MID_STORAGE_ANCHORED_POS, &storage, [self] {
-                                                              if (LocalMapScene* scene = self.Get()) scene->ExchangeDone();
-                                                          });
-}
-
-void LocalMapScene::OpenDonation(ResourceContainer container, int32_t) {
-    GameSession* session = Session();
-    ShipData* ship = session ? session->getPlayerShip() : nullptr;
-    if (!ship || !sceneControls || !sceneControls->containerControls) return;
-    // What is moved in here is given away: it lives only as long as the exchange.
-    donation_ = std::make_unique<ResourceContainer>(std::move(container));
-    SetShipPanelButtons(false);
-    engine::Handle<LocalMapScene> self(this);
-    sceneControls->containerControls->OpenDonationExchange(&ship->mainShipContainer, SHIP_STORAGE_ANCHORED_POS,
-                                                           MID_STORAGE_ANCHORED_POS, donation_.get(), [self] {
-                                                               if (LocalMapScene* scene = self.Get()) scene->ExchangeDone();
-                                                           });
-}
-
-void LocalMapScene::LoadBatteries() {
-    engine::GameObject* hands = islandRenderer ? islandRenderer->getTileWithType(IslandTileStruct::GIANT_HAND_IDENTIFICATOR)
-                                               : nullptr;
-    GameSession* session = Session();
-    ShipData* ship = session ? session->getPlayerShip() : nullptr;
-    if (!hands || !ship) return;
-    ship->mainShipContainer.Add(BATTERY_KEY, BATTERY_LOAD, ResourceLoader::GetMaxStackSize(BATTERY_KEY));
-    EffectSounds::Play("lightningThunder", 0.95f, 1.05f, 0.25f);
-    StartRoutine(FlyBatteries(engine::Handle<engine::GameObject>(hands)));
-}
-
-engine::Routine LocalMapScene::FlyBatteries(engine::Handle<engine::GameObject> hands) {
-    const ResourceLoader* catalogue = ResourceLoader::activeLoader;
-    const ResourceLoader::Resource* battery = catalogue ? catalogue->GetResource(BATTERY_KEY) : nullptr;
-    for (int32_t i = 0; i < BATTERY_LOAD; ++i) {
-        if (i > 0) co_await engine::WaitForSeconds{BATTERY_INTERVAL};
-        engine::GameObject* from = hands.Get();
-        if (!from || !dockingShip || !rewardTemplate.IsValid()) co_return;
-        engine::GameObject* icon = VelmoraPoolManager::Create(rewardTemplate, from->GetTransform()->Position(), 0.0f);
-        if (!icon) continue;
-        if (auto* picture = icon->GetComponent<engine::SpriteRenderer>(); picture && battery) picture->SetSprite(engine::SpriteRegistry::Get(battery->icon));
-        if (auto* flight = icon->GetComponent<FeedingApple>()) flight->Init(dockingShip->GetTransform()->Position(), BATTERY_FLIGHT);
-    }
-}
-
-void LocalMapScene::GatherResourcesExploreIsland(int32_t, int32_t, ResourceContainer) {
-    NotInThisScene("GatherResourcesExploreIsland");
-}
-
-void LocalMapScene::GatherResources(int32_t, int32_t, const std::string&, int32_t, int32_t, int32_t,
-                                    ShipData::ModuleUseResponse) {
-    NotInThisScene("GatherResources");
-}
-
-void LocalMapScene::WakeUpCarrot(int32_t) { NotInThisScene("WakeUpCarrot"); }
-
-void LocalMapScene::OpenExchange(int32_t, int32_t) { NotInThisScene("OpenExchange"); }
-
-void LocalMapScene::OpenTrade(int32_t, int32_t) { NotInThisScene("OpenTrade"); }
-
-void LocalMapScene::StartSpellPlay(NOTE_SEQUENCE_TYPE, Util::VoidCallback) { NotInThisScene("StartSpellPlay"); }
-
-void LocalMapScene::ShowNoteSheet(const NoteSheet&) { NotInThisScene("ShowNoteSheet"); }
-
-void LocalMapScene::StartCarrotSong(int32_t) { NotInThisScene("StartCarrotSong"); }
-
-void LocalMapScene::StartFeeding(int32_t, int32_t) { NotInThisScene("StartFeeding"); }
-
-void LocalMapScene::PlayBotanicalNotes() { NotInThisScene("PlayBotanicalNotes"); }
-
-void LocalMapScene::OpenPurchase(int32_t, int32_t,
-                                 const std::map<std::string, std::vector<ResourceCostHint::ResourceCostRecord>>&,
-                                 ResourceContainer&) {
-    NotInThisScene("OpenPurchase");
 }
 
 }  // namespace velmora

@@ -35,6 +35,7 @@ class SpriteRenderer;
 
 namespace velmora {
 
+class BotanicalDisplay;
 class CrewRenderer;
 class Docking;
 class GameSession;
@@ -43,7 +44,12 @@ class IslandChainRenderer;
 class IslandMapStruct;
 class ItemGainedMenu;
 class LetterDisplay;
+class Market;
 class ParallaxBackground;
+class ShipFleetMenu;
+class ShipPurchaseMenu;
+class SoundSheet;
+class SpellPlaying;
 class QuestOfferWindow;
 class ResourceGatheringSceneControls;
 class UINavHelper;
@@ -60,6 +66,21 @@ public:
 
     static constexpr engine::Vector3 SHIP_STORAGE_ANCHORED_POS{250.0f, -150.0f, 0.0f};
     static constexpr engine::Vector3 MID_STORAGE_ANCHORED_POS{650.0f, -200.0f, 0.0f};
+    // The windows of the exchanges that keep a pending balance, and the bazaar stall's window.
+    static constexpr engine::Vector3 PARTNER_ANCHORED_POS{636.0f, -150.0f, 0.0f};
+    static constexpr engine::Vector3 TRADE_ANCHORED_POS{850.0f, -150.0f, 0.0f};
+    static constexpr engine::Vector3 STALL_ANCHORED_POS{660.0f, -200.0f, 0.0f};
+    static constexpr const char* TRADING_FLAG = "TRADING";
+    // The walk that takes the crew to a site's work place.
+    static constexpr const char* VISIT_PATH = "visitLeft";
+    static constexpr const char* CARROT_FACTION = "velmora_carrot";
+    static constexpr int32_t CARROT_SONG_STEPS = 3;
+    // While a garden tree grows the tune waits and its sheet steps aside, this far down.
+    static constexpr float TREE_HOLD_DELAY = 0.25f;
+    static constexpr float SHEET_ASIDE = 1200.0f;
+    static constexpr float SHEET_ASIDE_TIME = 0.75f;
+    // The letter about a tool broken while gathering.
+    static constexpr int32_t BROKEN_TOOL_LETTER = 16;
     // Where the docking ship waits before it flies in.
     static constexpr float DOCKING_SHIP_START_X = -700.0f;
     static constexpr float DOCKING_SHIP_Z = 5.0f;
@@ -99,6 +120,25 @@ public:
     // The autocharger's top-up at a fuel depot or the player's own mansion; false when none.
     bool RefuelWithAutocharger(bool notify);
     bool ShipIsDocked() const;
+
+    // The tune each story site asks for; nullptr for a type without one.
+    static const std::vector<int32_t>* GetNoteSequence(NOTE_SEQUENCE_TYPE type);
+    // How a tune is laid out on the tune panel and which of its notes are played.
+    struct TuneLayout {
+        SheetPicture picture = SheetPicture::GIANTS;
+        bool hasPicture = false;
+        std::string headerKey;
+        int32_t firstNote = -1;  // -1: from the first
+        int32_t lastNote = -1;   // -1: to the last
+        int32_t notesPerLine = 8;
+        std::optional<engine::Vector2> firstNotePosition;  // none: the sheet's default start
+        float extraLineGap = 0.0f;
+    };
+    static TuneLayout TuneLayoutOf(NOTE_SEQUENCE_TYPE type);
+    // The end of the feeding: the fish god's thanks when the monster's goal is met.
+    void FeedingDone();
+    // Whether an island action runs, which keeps the player here.
+    bool ActionRunning() const { return !canLeave; }
     // The island of this scene.
     IslandMapStruct* ActiveIsland() const { return activeIslandStruct; }
 
@@ -172,6 +212,11 @@ public:
     CrewRenderer* crewRenderer = nullptr;
     QuestOfferWindow* questWindow = nullptr;
     engine::GameObject* tradePostInfoDisplay = nullptr;
+    // The tune game and its note sheet.
+    SpellPlaying* spellPlayMenu = nullptr;
+    SoundSheet* noteSheet = nullptr;
+    ShipPurchaseMenu* shipPurchaseMenu = nullptr;
+    ShipFleetMenu* fleetMenu = nullptr;
     ItemGainedMenu* itemMenu = nullptr;
     engine::Handle<engine::GameObject> sceneCaptain;
     engine::Label* islandName = nullptr;
@@ -228,6 +273,34 @@ private:
     engine::Routine FlyBatteries(engine::Handle<engine::GameObject> hands);
     void SetShipPanelButtons(bool on);
     void ExchangeDone();
+
+    // ---- building actions ----
+    ShipData* ShipAt(int32_t shipIndex) const;
+    engine::GameObject* Building(int32_t islandTileIndex) const;
+    // The crew's walk from the docked ship to the building and back.
+    std::optional<WaypointList> CrewPathTo(engine::GameObject* building, const std::string& pathName) const;
+    void BlockLeaving();
+    void AllowLeaving();
+    void AllowToLeave();
+    void AllowToLeaveMarket(Market* market);
+    void TradeConfirmed(Market* market, ShipData* ship);
+    void BazaarExchangeDone();
+    void PendingExchangeDone();
+    // Hides or shows the icon of the drawn building at this index.
+    void ShowBuildingIcon(int32_t islandTileIndex, bool show);
+    // Goods set out at a stall whose exchange is still open go back into the hold.
+    void ReturnUnconfirmedStallGoods();
+    void PlayTune(NOTE_SEQUENCE_TYPE type, Util::VoidCallback onDone, bool botanical);
+    // After each group of the garden's tune a tree grows; the tune waits for it.
+    void GrowGardenTree(int32_t tree);
+    engine::Routine HoldTuneForTree(std::shared_ptr<bool> grown);
+    // The garden's display on the first drawn building; nullptr elsewhere.
+    BotanicalDisplay* Garden() const;
+    // The garden's last step after its song: the record, the goal and the campaign's ending.
+    void FinishGarden();
+    engine::Routine FlyWater(int32_t amount);
+
+    int32_t tradingTile_ = -1;
 
     std::unique_ptr<ResourceContainer> donation_;
 };

@@ -12,6 +12,7 @@
 #include "island/MansionDisplay.h"
 #include "island/WaypointPath.h"
 #include "island/WaypointPathHolder.h"
+#include "island/layout/BuildingActionsLayout.h"
 #include "island/layout/BuildingDisplayLayout.h"
 #include "island/layout/MansionDisplayLayout.h"
 #include "ui/animation/BasicAnimation.h"
@@ -90,6 +91,7 @@ engine::GameObject* BuildStructure(engine::Transform* parent, const std::string&
     Paths(building, -half, 0.0f, half);
     Icon(building, -half, half, size.y);
     BuildingDisplayLayout::Dress(key, building);
+    BuildingActionsLayout::Dress(building, key, {IslandBuildingLayout::WALK_Y, half - 2.0f});
     return building;
 }
 

@@ -41,6 +41,8 @@
 #include "island/layout/IslandBuildingLayout.h"
 #include "island/layout/MansionPlannerLayout.h"
 #include "island/layout/BuildingDisplayLayout.h"
+#include "island/layout/MusicGamesLayout.h"
+#include "island/layout/WorkSitesLayout.h"
 #include "island/layout/StoryLayout.h"
 #include "trade/ContainerControls.h"
 #include "trade/PriceComparer.h"
@@ -49,6 +51,10 @@
 #include "trade/layout/ExchangeScreenLayout.h"
 #include "trade/layout/PriceComparerLayout.h"
 #include "trade/layout/ShipPanelLayout.h"
+#include "trade/layout/ShipShopLayout.h"
+#include "trade/ShipFleetMenu.h"
+#include "trade/ShipPurchaseMenu.h"
+#include "ui/layout/SoundSheetLayout.h"
 #include "ui/CharacterInfoMenu.h"
 #include "ui/GameTip.h"
 #include "ui/IntroDialogMenu.h"
@@ -155,6 +161,38 @@ engine::Prefab RewardTemplate() {
     return prefab;
 }
 
+// The windows the buildings' actions open over the island, and the exchange's wiring to the scene.
+struct BuildingActionWindows {
+    engine::GameObject* pricePanel = nullptr;
+    MusicGamesLayout::MusicGames music;
+    ShipPurchaseMenu* shipShop = nullptr;
+    ShipFleetMenu* fleet = nullptr;
+};
+
+BuildingActionWindows BuildActionWindows(engine::Canvas* canvas, engine::GameObject* root, ContainerControls& exchange,
+                                         EffectDirector& director, const HudLayout::Parts& hud) {
+    BuildingActionWindows windows;
+    engine::GameObject* ui = canvas->GetGameObject();
+    windows.pricePanel = InfoCardLayouts::Load(InfoCardLayouts::TRADE_POST_EXCHANGE).Instantiate(ui);
+    if (auto* rect = windows.pricePanel ? dynamic_cast<engine::RectTransform*>(windows.pricePanel->GetTransform()) : nullptr) {
+        // Beside the post's two windows, level with their tops.
+        rect->SetAnchors({1, 1}, {1, 1});
+        rect->SetPivot({1, 1});
+        rect->SetAnchoredPosition({-24.0f, -150.0f});
+        windows.pricePanel->SetActive(false);
+    }
+    windows.music = MusicGamesLayout::Build(canvas, root);
+    WorkSitesLayout::FillWorldEffects(director);
+    windows.shipShop = ShipShopLayout::BuildShipShop(canvas);
+    windows.fleet = ShipShopLayout::BuildFleetList(canvas);
+    windows.fleet->exchangeScreen = &exchange;
+    if (hud.gold) exchange.goldCounter = hud.gold->GetGameObject();
+    exchange.tutorialCheck = [] {
+        if (LocalMapScene* scene = LocalMapScene::instance) scene->CheckShowTutorial();
+    };
+    return windows;
+}
+
 }  // namespace
 
 void IslandSceneLayout::EnsureCatalogue() {
@@ -256,7 +294,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     FillItemPictures(*items);
     LetterDisplay* letters = PopupLayout::BuildLetter(ui);
     QuestList* journal = JournalLayout::Build(ui);
-    ShipPanelLayout::BuildModuleIcons(ui);
+    SoundSheetLayout::FillSheetPictures(*ShipPanelLayout::BuildModuleIcons(ui));
     ShipInfoMenu* shipPanel = ShipPanelLayout::Build(canvas);
     ShipModuleUpgradeMenu* fitting = ShipPanelLayout::BuildUpgradeMenu(canvas);
     ContainerWindowLayout::RegisterTemplates();
@@ -264,6 +302,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     exchange->resourceAssets = ResourceLoader::activeLoader;
     PriceComparer* prices = PriceComparerLayout::Build(canvas);
     MansionTileSelector* planner = MansionPlannerLayout::Build(canvas);
+    const BuildingActionWindows actions = BuildActionWindows(canvas, root, *exchange, *director, hud);
 
     for (engine::Transform* panel : sharedPanels) panel->SetAsLastSibling();
     // The effects fly over every window.
@@ -322,6 +361,11 @@ LocalMapScene* IslandSceneLayout::Build() {
     scene->uiNavHelper = navHelper;
     scene->possibleDockingShips = DockingShipLayout::Ships();
     scene->rewardTemplate = RewardTemplate();
+    scene->tradePostInfoDisplay = actions.pricePanel;
+    scene->spellPlayMenu = actions.music.tuneGame;
+    scene->noteSheet = actions.music.sheet;
+    scene->shipPurchaseMenu = actions.shipShop;
+    scene->fleetMenu = actions.fleet;
     renderer->mainCanvas = canvas;
     IslandBackdropLayout::Build(root, camera, *scene);
     return scene;

@@ -130,7 +130,11 @@ ResourceGatheringPoint* WorkSitesLayout::AddGatheringPoint(GameObject* display, 
     // default path, so nobody passing by is put to work.
     WaypointPath* visit = NewPath("VisitPath", display, {{-ground.halfWidth, ground.y, 0.0f}});
     point->chopWaypoint = visit->AddWaypoint(World(display, {0.0f, ground.y - 4.0f, 0.0f}));
-    holder->possiblePaths.push_back({VISIT_PATH, visit});
+    // A visit the display had before ends nowhere in particular: the workers' one replaces it.
+    auto& named = holder->possiblePaths;
+    named.erase(std::remove_if(named.begin(), named.end(), [](const auto& entry) { return entry.name == VISIT_PATH; }),
+                named.end());
+    named.push_back({VISIT_PATH, visit});
     for (const char* recipe : SiteSounds(site)) point->gatheringSounds.push_back(engine::SfxLibrary::Shared().Get(recipe));
     point->gatheringParticleColor = SiteColor(site);
     point->pieceTemplate = GatheredPiece();

@@ -6,6 +6,7 @@
 #include "buildings/IslandSceneActions.h"
 #include "core/FactionRelationship.h"
 #include "core/GameSession.h"
+#include "core/ShipData.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
 #include "core/Util.h"
@@ -91,13 +92,19 @@ void SingingCarrot::Start() {
     }
     if (!islandNameUI) islandNameUI = FindNamed(ISLAND_NAME_OBJECT);
     if (!openInfoButton) openInfoButton = FindNamed(INFO_BUTTON_OBJECT);
-    HideIcon();
     // The figure's animation events.
     if (BasicAnimation* appear = appearAnimation.Get()) appear->onAnimationDone.AddListener([this] { CarrotAppeared(); });
     if (BasicAnimation* minis = miniCarrotsAppear.Get()) minis->onAnimationDone.AddListener([this] { LoopMiniCarrots(); });
     if (BasicAnimation* firstAppear = firstApperAnimation.Get())
         firstAppear->onAnimationDone.AddListener([this] { StartIdleAnim(); });
     if (BasicAnimation* bow = bowAnim.Get()) bow->onAnimationDone.AddListener([this] { BowDone(); });
+    // Already up when the ship docked while the island was being drawn; otherwise it stays in the
+    // sand, without its icon, until the ship is in.
+    if (risen_) return;
+    HideIcon();
+    const GameSession* session = ActiveSession::Get();
+    const ShipData* ship = session ? session->getPlayerShip() : nullptr;
+    if (ship && ship->docked) Receive(ObserverEngine::ObserverMessage(BuildingInteractionIcon::SHIP_DOCKED_KEY));
 }
 
 void SingingCarrot::BowDone() {
@@ -318,6 +325,7 @@ void SingingCarrot::CancelInput() {
 }
 
 void SingingCarrot::Receive(const ObserverEngine::ObserverMessage&) {
+    risen_ = true;
     GameSession* session = ActiveSession::Get();
     if (session && session->hasFlag(WOKEN_FLAG)) {
         SwitchOn(appearAnimation.Get());

@@ -126,6 +126,8 @@ private:
     void PlayClip(const engine::AudioClipPtr& clip, float volume, float fadeIn, bool restart);
 
     bool bowing_ = false;
+    // A docking ship has called it out of the sand.
+    bool risen_ = false;
 };
 
 }  // namespace velmora

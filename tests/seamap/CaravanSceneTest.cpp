@@ -315,6 +315,26 @@ TEST_F(CaravanSceneTest, TheFleetListsRouteButtonOpensTheEditorAndClosingItHides
     EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
 }
 
+TEST_F(CaravanSceneTest, TheKeyboardAddsAStopAndBacksOut) {
+    MakeCaravanSession(1);
+    LoadSea(70);
+    window->SetCaravanData(&Caravan(0), 0);
+    host.Step(2);
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_N);
+    host.Step(2);
+    ASSERT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::IslandSelect);
+    ASSERT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanIslandChoice);
+    // Escape while picking goes back to the route list, and from there closes the editor.
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    host.Step(2);
+    EXPECT_EQ(Editor()->CurrentMode(), CaravanMenu::MenuMode::Index);
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::CaravanOverview);
+    engine::ScriptedInput::TapKey(SDL_SCANCODE_ESCAPE);
+    host.Step(3);
+    EXPECT_EQ(window->selectedCaravan, nullptr);
+    EXPECT_EQ(window->CurrentMapMode(), MapWindow::MapMode::Navigation);
+}
+
 TEST_F(CaravanSceneTest, PickingAStopWithThePad) {
     MakeCaravanSession(1);
     LoadSea(70);
