@@ -14,9 +14,12 @@ int32_t StackSize(const ResourceLoader* catalogue, const std::string& key) {
     return catalogue ? catalogue->GetStackSize(key) : ResourceLoader::UNKNOWN_STACK_SIZE;
 }
 
-// Works on a sketch of the container, so planning never touches (or raises events on) the real one.
+// Plans a craft. The batches that can be made follow from the container's counts alone, and most
+// days a workshop stops there (its cap reached, an input missing); only a craft that goes ahead
+// is tried on a sketch of the container, so planning never touches (or raises events on) the
+// real one.
 ItemCraft::CraftResultRecord Plan(const ItemCraft::Recipe& recipe, int32_t amount, int32_t limit,
-                                  ContainerSketch& scratch, const ResourceLoader* catalogue,
+                                  const ResourceContainer& container, const ResourceLoader* catalogue,
                                   int32_t extraAmount) {
     ItemCraft::CraftResultRecord record;
     if (recipe.results.empty()) {
@@ -24,7 +27,7 @@ ItemCraft::CraftResultRecord Plan(const ItemCraft::Recipe& recipe, int32_t amoun
         return record;
     }
     const auto& mainOutput = recipe.results.front();
-    const int32_t held = scratch.CountAmount(mainOutput.key);
+    const int32_t held = container.CountAmount(mainOutput.key);
     int32_t batches = amount;
 
     if (limit >= 0) {
@@ -44,7 +47,7 @@ ItemCraft::CraftResultRecord Plan(const ItemCraft::Recipe& recipe, int32_t amoun
     }
 
     for (const auto& input : recipe.requirements) {
-        const int32_t stock = scratch.CountAmount(input.key);
+        const int32_t stock = container.CountAmount(input.key);
         if (stock < batches * input.amount) {
             batches = input.amount > 0 ? stock / input.amount : 0;
             if (batches == 0) {
@@ -55,6 +58,7 @@ ItemCraft::CraftResultRecord Plan(const ItemCraft::Recipe& recipe, int32_t amoun
         }
     }
 
+    ContainerSketch scratch(container);
     for (const auto& input : recipe.requirements) {
         const int32_t taken = scratch.RemoveItem(input.key, batches * input.amount, false);
         record.takenItems.emplace_back(input.key, taken);
@@ -85,8 +89,7 @@ ItemCraft::CraftResultRecord ItemCraft::DetermineCraftResult(const Recipe& recip
                                                              const ResourceContainer& container,
                                                              const ResourceLoader* catalogue,
                                                              int32_t extraAmount) {
-    ContainerSketch scratch(container);
-    return Plan(recipe, amount, limit, scratch, catalogue, extraAmount);
+    return Plan(recipe, amount, limit, container, catalogue, extraAmount);
 }
 
 ItemCraft::CraftResultRecord ItemCraft::CraftItem(const Recipe& recipe, int32_t amount, int32_t limit,

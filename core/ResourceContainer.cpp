@@ -338,6 +338,8 @@ void ResourceContainer::AutoArrange() {
     // container while we merge: with listeners the walk compares the keys themselves.
     constexpr size_t MAX_PRINTED = 64;
     uint64_t prints[MAX_PRINTED];
+    int32_t limits[MAX_PRINTED];
+    bool limitKnown[MAX_PRINTED] = {};
     const size_t count = currentItems.size();
     const bool printed = count <= MAX_PRINTED && onContainerChanged.ListenerCount() == 0;
     if (printed) {
@@ -354,7 +356,20 @@ void ResourceContainer::AutoArrange() {
                  SameKey(currentItems[first]->key, front->key)))
             ++first;
         if (first >= currentItems.size()) continue;
-        const int32_t limit = ResourceLoader::GetMaxStackSize(front->key);
+        int32_t limit;
+        if (printed && limitKnown[i]) {
+            limit = limits[i];
+        } else {
+            limit = ResourceLoader::GetMaxStackSize(front->key);
+            // Later stacks of the good are fronts too once this one is done: they need not ask again.
+            if (printed) {
+                for (size_t j = first; j < count; ++j) {
+                    if (prints[j] != prints[i] || !currentItems[j] || !SameKey(currentItems[j]->key, front->key)) continue;
+                    limits[j] = limit;
+                    limitKnown[j] = true;
+                }
+            }
+        }
         if (front->amount >= limit) continue;
         int64_t room = static_cast<int64_t>(limit) - front->amount;
         for (size_t j = first; j < currentItems.size() && room > 0; ++j) {

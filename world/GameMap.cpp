@@ -288,7 +288,7 @@ void GameMap::NewDayOnIsland(IslandMapStruct& island, int32_t dayNum) {
         if (island.ownership != IslandMapStruct::Ownership::ByPlayer ||
             record.buildingType != IslandTileStruct::STORAGE_IDENTIFICATOR)
             continue;
-        const auto* storage = dynamic_cast<const StorageTileStruct*>(&record);
+        const auto* storage = RecordAs<const StorageTileStruct>(&record);
         if (storage && storage->inventory.CountFreeSlots() == 0)
             record.SendMapMessage(TranslationHandler::Translate(STORAGE_FULL_MESSAGE));
     }
@@ -347,7 +347,7 @@ void GameMap::StoreProducedGoods(const ObserverEngine::ObserverMessage& message)
     }
     IslandMapStruct& island = *islands[static_cast<size_t>(index)];
     auto* storage =
-        dynamic_cast<StorageTileStruct*>(island.GetFirstTileWithType(IslandTileStruct::STORAGE_IDENTIFICATOR, false));
+        RecordAs<StorageTileStruct>(island.GetFirstTileWithType(IslandTileStruct::STORAGE_IDENTIFICATOR, false));
     if (!storage) return;  // no storage: the goods are lost
     // The key is read in place: the message outlives this call and nothing refills it meanwhile
     // (a nested post of the same kind gets a message of its own).

@@ -27,7 +27,10 @@ class ReusedMessage {
 public:
     ReusedMessage(const char* key, std::initializer_list<int32_t> indexes) : message_(key) {
         // Map entries stay where they are, so each payload value is reached without a search.
-        for (int32_t index : indexes) values_.emplace_back(index, &message_.data[index]);
+        for (int32_t index : indexes) {
+            std::any* value = &message_.data[index];
+            if (index >= 0 && index < DIRECT) direct_[index] = value;
+        }
     }
 
     class Lease {
@@ -59,16 +62,17 @@ public:
 
 private:
     std::any& Value(int32_t index) {
-        for (auto& [at, value] : values_)
-            if (at == index) return *value;
+        if (index >= 0 && index < DIRECT && direct_[index]) return *direct_[index];
         return message_.data[index];
     }
     std::unique_ptr<ObserverEngine::ObserverMessage> Spare() const {
         return std::make_unique<ObserverEngine::ObserverMessage>(message_);
     }
 
+    // Payload indexes are small numbers: their values are found by index.
+    static constexpr int32_t DIRECT = 8;
     ObserverEngine::ObserverMessage message_;
-    std::vector<std::pair<int32_t, std::any*>> values_;
+    std::any* direct_[DIRECT] = {};
     bool busy_ = false;
 };
 
@@ -183,7 +187,7 @@ float IslandTileStruct::getWaterBonus() const {
     const IslandMapStruct* island = map ? map->GetIslandWithId(islandId) : nullptr;
     if (!island) return 1.f;
     const auto* tower =
-        dynamic_cast<const WaterTowerTileStruct*>(island->GetFirstTileWithType(WATER_TOWER_IDENTIFICATOR, false));
+        RecordAs<const WaterTowerTileStruct>(island->GetFirstTileWithType(WATER_TOWER_IDENTIFICATOR, false));
     return tower ? tower->getBonus() : 1.f;
 }
 

@@ -4,6 +4,7 @@
 // building kind with state of its own derives from it.
 #include <cstdint>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ResourceCostHint.h"
@@ -142,5 +143,14 @@ protected:
     // The effect fraction of a captain's skill in the active game, 0 without one.
     static float SkillEffect(int32_t skillId);
 };
+
+// The record as a T when it is one. The tick asks this of storages and towers thousands of times
+// a day: a record of exactly that class is told by its type alone, before the general cast.
+template <class T, class Record>
+T* RecordAs(Record* record) {
+    if (!record) return nullptr;
+    if (typeid(*record) == typeid(T)) return static_cast<T*>(record);
+    return dynamic_cast<T*>(record);
+}
 
 }  // namespace velmora

@@ -58,7 +58,7 @@ void ProductionTileStruct::CraftRecipes(const std::vector<WorkshopRecipe>& recip
     GameMap* map = ActiveSession::Map();
     IslandMapStruct* island = map ? map->GetIslandWithId(islandId) : nullptr;
     if (!island) return;
-    auto* storage = dynamic_cast<StorageTileStruct*>(island->GetFirstTileWithType(STORAGE_IDENTIFICATOR, false));
+    auto* storage = RecordAs<StorageTileStruct>(island->GetFirstTileWithType(STORAGE_IDENTIFICATOR, false));
     if (!storage) return;
     for (const WorkshopRecipe& recipe : recipes) {
         if (!recipe.on) continue;

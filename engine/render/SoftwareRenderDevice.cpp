@@ -797,11 +797,16 @@ void SoftwareRenderDevice::Triangle(const Fill& f, int i0, int i1, int i2, int b
                 // Untinted pictures: copy opaque texels, blend the edges.
                 int x = xStart;
 #if defined(__SSE2__)
+                auto texel = [&] {
+                    int32_t t;
+                    std::memcpy(&t, row + static_cast<size_t>(std::clamp(static_cast<int>(fu >> 16), 0, tw - 1)) * 4u, 4);
+                    fu += step;
+                    return t;
+                };
                 for (; x + 4 <= xEnd; x += 4, d += 16) {
-                    int32_t texel[4];
-                    for (int k = 0; k < 4; ++k, fu += step)
-                        std::memcpy(&texel[k], row + static_cast<size_t>(std::clamp(static_cast<int>(fu >> 16), 0, tw - 1)) * 4u, 4);
-                    Plain4(d, _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel)));
+                    // Gathered in registers: a round trip through memory would stall the load.
+                    const int32_t t0 = texel(), t1 = texel(), t2 = texel(), t3 = texel();
+                    Plain4(d, _mm_set_epi32(t3, t2, t1, t0));
                 }
 #endif
                 for (; x < xEnd; ++x, d += 4, fu += step) {

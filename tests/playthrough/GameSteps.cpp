@@ -5,6 +5,7 @@
 
 #include "buildings/BuildingInteractionMenu.h"
 #include "core/GameSession.h"
+#include "core/ShipData.h"
 #include "core/Profile.h"
 #include "core/TranslationHandler.h"
 #include "engine/input/Input.h"
@@ -124,6 +125,27 @@ bool SailAndVisit(Player& p, int32_t islandId) {
     return true;
 }
 
+bool FastForwardToTheNextWeek(Player& p) {
+    velmora::GameSession& game = *ActiveGame();
+    const int32_t week = game.timer.week;
+    const int32_t month = game.timer.month;
+    // Both shoulder keys held fast-forward while the ship stands.
+    p.Press(SDL_SCANCODE_E);
+    p.Press(SDL_SCANCODE_Q);
+    const bool turned = p.Within(600.0f, [&] { return game.timer.week != week || game.timer.month != month; });
+    p.Release(SDL_SCANCODE_E);
+    p.Release(SDL_SCANCODE_Q);
+    p.Seconds(1.0f);
+    if (!p.Check(turned, "the week never turned")) return false;
+    // The week's summary asks for the bill to be paid.
+    if (p.Shows(velmora::TranslationHandler::Translate("week_pay_upkeep"))) {
+        p.ClickCaption(velmora::TranslationHandler::Translate("week_pay_upkeep"), true);
+        p.Seconds(1.0f);
+    }
+    island::CloseMenus(p);
+    return p.Check(Open(), "the sea map is not open after the week");
+}
+
 }  // namespace sea
 
 // ---- on an island ----
@@ -162,10 +184,13 @@ bool TapBuilding(Player& p, int32_t index) {
         const engine::Vector2 s = engine::Camera::Main()->WorldToScreenPoint(at);
         return engine::Vector2{s.x, screen.y - s.y};
     };
-    for (int i = 0; i < 40 && !OnScreen(uiPoint(), 0.15f); ++i) {
+    // The arrow key held until the building comes in from the edge, then the camera coasts.
+    for (int i = 0; i < 12 && !OnScreen(uiPoint(), 0.15f); ++i) {
         const SDL_Scancode key = uiPoint().x < screen.x * 0.5f ? SDL_SCANCODE_LEFT : SDL_SCANCODE_RIGHT;
-        p.Hold(key, 0.25f);
-        p.Seconds(0.5f);
+        p.Press(key);
+        p.Within(8.0f, [&] { return OnScreen(uiPoint(), 0.3f); });
+        p.Release(key);
+        p.Seconds(1.0f);
     }
     if (!p.Check(OnScreen(uiPoint(), 0.15f), "building " + std::to_string(index) + " never came on screen")) return false;
     const engine::Vector2 tap = uiPoint();
@@ -185,6 +210,72 @@ bool TapBuilding(Player& p, int32_t index) {
     // The panel slides in before its rows take a click.
     p.Seconds(1.0f);
     return true;
+}
+
+bool TakeQuest(Player& p, int32_t buildingIndex, const std::string& caption) {
+    const size_t quests = ActiveGame()->questList.size();
+    if (!TapBuilding(p, buildingIndex) || !p.ClickCaption(caption, true)) return false;
+    engine::GameObject* accept = nullptr;
+    if (!p.Check(p.Within(3.0f,
+                          [&] {
+                              accept = engine::GameObject::Find("Canvas/QuestOffer/Window/Accept", false);
+                              return accept && p.Shows(velmora::TranslationHandler::Translate("accept_quest"), true);
+                          }),
+                 "no quest was offered"))
+        return false;
+    p.Seconds(0.75f);
+    if (!p.ClickOn(accept, "the offer's accept button")) return false;
+    p.Seconds(1.0f);
+    return p.Check(ActiveGame()->questList.size() == quests + 1, "the quest was not taken");
+}
+
+bool HandInQuest(Player& p, int32_t buildingIndex) {
+    const size_t quests = ActiveGame()->questList.size();
+    const std::string complete = velmora::TranslationHandler::Translate("complete_quest");
+    if (!TapBuilding(p, buildingIndex) || !p.ClickCaption(complete.substr(0, complete.find('{')))) return false;
+    p.Seconds(2.0f);
+    return p.Check(ActiveGame()->questList.size() + 1 == quests, "the quest is still open");
+}
+
+std::string PlainText(const std::string& rich) {
+    std::string plain;
+    bool inTag = false;
+    for (char c : rich) {
+        if (c == '<') inTag = true;
+        if (!inTag) plain += c;
+        if (c == '>') inTag = false;
+    }
+    return plain;
+}
+
+bool ReadTheDialog(Player& p, std::string* text) {
+    engine::GameObject* close = nullptr;
+    if (!p.Check(p.Within(5.0f,
+                          [&] {
+                              engine::GameObject* dialog = engine::GameObject::Find("Canvas/IntroDialog", false);
+                              return dialog != nullptr;
+                          }),
+                 "no dialogue showed"))
+        return false;
+    // The text types itself out; the button shows once it is all there.
+    if (!p.Check(p.Within(60.0f,
+                          [&] {
+                              close = engine::GameObject::Find("Canvas/IntroDialog/Panel/Close", false);
+                              return close != nullptr;
+                          }),
+                 "the dialogue never finished"))
+        return false;
+    const std::string read = PlainText(p.LabelAt("Canvas/IntroDialog/Panel/Message").value_or(""));
+    if (text) *text = read;
+    p.Seconds(0.5f);
+    if (!p.ClickOn(close, "the dialogue's button")) return false;
+    // Closed, or the next dialogue has followed it.
+    return p.Check(p.Within(3.0f,
+                            [&] {
+                                return engine::GameObject::Find("Canvas/IntroDialog", false) == nullptr ||
+                                       PlainText(p.LabelAt("Canvas/IntroDialog/Panel/Message").value_or("")) != read;
+                            }),
+                   "the dialogue did not close");
 }
 
 void DismissTips(Player& p) {
@@ -235,10 +326,10 @@ RoadStep StartTheGame(bool withThePad) {
             }};
 }
 
-RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold) {
+RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold, bool freeFastForward, int32_t upkeep) {
     return {"a new sandbox game of " + std::to_string(size) + " x " + std::to_string(size) + " in slot " +
                 std::to_string(slot),
-            [slot, size, gold](Player& p) {
+            [slot, size, gold, freeFastForward, upkeep](Player& p) {
                 const std::string slots = "Canvas/SessionChoiceMenu/Panel/";
                 const std::string mode = "Canvas/ModeSetupMenu/Panel/";
                 const std::string sandbox = "Canvas/SandboxSetupMenu/Panel/";
@@ -263,6 +354,12 @@ RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold) {
                     if (!p.Click(sandbox + "GoldNext")) return false;
                 if (!p.Check(p.LabelAt(sandbox + "Gold") == goldText, "no gold choice reads \"" + goldText + "\""))
                     return false;
+                const std::string upkeepText = "Upkeep: " + std::to_string(upkeep) + " x";
+                for (int i = 0; i < 4 && p.LabelAt(sandbox + "Upkeep") != upkeepText; ++i)
+                    if (!p.Click(sandbox + "UpkeepBack")) return false;
+                if (!p.Check(p.LabelAt(sandbox + "Upkeep") == upkeepText, "no upkeep choice reads \"" + upkeepText + "\""))
+                    return false;
+                if (freeFastForward && !p.Click(sandbox + "FreeFastForwardToggle")) return false;
                 if (!p.Click(sandbox + "Start")) return false;
                 if (!p.Check(p.Within(10.0f, [] { return island::Open() && island::Docked(); }),
                              "the island scene did not open with the ship docked"))
@@ -275,7 +372,24 @@ RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold) {
                                "the game is not in the chosen slot") &&
                        p.Check(map->mapTileWidth == size && map->mapTileHeight == size, "the map is not " + wanted) &&
                        p.Check(map->GetGoalType() == velmora::Wincondition::NONE, "the game has a goal") &&
-                       p.Check(Gold() == gold, "the game starts with " + std::to_string(Gold()) + " gold");
+                       p.Check(Gold() == gold, "the game starts with " + std::to_string(Gold()) + " gold") &&
+                       p.Check(game->sessionSettings.freeFF == freeFastForward, "fast-forward is not as chosen") &&
+                       p.Check(game->sessionSettings.maintenanceCostMultiplier == upkeep, "the upkeep is not as chosen");
+            }};
+}
+
+RoadStep RefuelAtTheDepot() {
+    return {"fill the empty tank at the capital's fuel depot", [](Player& p) {
+                const int32_t depot = island::BuildingIndex("velmora_fueldepot");
+                if (!p.Check(depot >= 0, "the first island has no fuel depot")) return false;
+                velmora::ShipData& ship = *ActiveGame()->getPlayerShip();
+                const int32_t gold = Gold();
+                if (!island::TapBuilding(p, depot)) return false;
+                if (!p.ClickCaption("Refuel (")) return false;
+                p.Seconds(1.0f);
+                return p.Check(ship.currentFuel == ship.maxFuel, "the tank holds " + std::to_string(ship.currentFuel) +
+                                                                    " of " + std::to_string(ship.maxFuel)) &&
+                       p.Check(Gold() < gold, "the fuel cost nothing");
             }};
 }
 

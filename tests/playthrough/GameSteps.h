@@ -24,6 +24,9 @@ int32_t NearestIsland(const std::function<bool(const velmora::IslandMapStruct&)>
 // Clicks the island's icon (dragging the map to it first when it is off screen), confirms the
 // route at its pin, sails there and visits: true once the island scene has the ship docked.
 bool SailAndVisit(Player& p, int32_t islandId);
+// Holds both shoulder keys (fast-forward) while the ship stands until the next week begins, and
+// pays the bill when the week's summary asks: true back on the sea map.
+bool FastForwardToTheNextWeek(Player& p);
 }  // namespace sea
 
 namespace island {
@@ -34,6 +37,16 @@ int32_t BuildingIndex(const std::string& key);
 // Scrolls the island with the arrow keys until the building is on screen and taps it: true once
 // its option panel shows.
 bool TapBuilding(Player& p, int32_t index);
+// Taps the building, clicks the panel's row that reads the caption and accepts the quest offered:
+// true once the session holds one quest more.
+bool TakeQuest(Player& p, int32_t buildingIndex, const std::string& caption);
+// Taps the building and clicks its "Complete: ..." row: true once the session holds one quest less.
+bool HandInQuest(Player& p, int32_t buildingIndex);
+// Waits for the character dialogue, reads it to the end and closes it by its button; the text read
+// is kept in `text`. False when none showed.
+bool ReadTheDialog(Player& p, std::string* text = nullptr);
+// A label's text without its rich-text tags.
+std::string PlainText(const std::string& rich);
 // Closes the captain's tips that greet an arrival, as the player would.
 void DismissTips(Player& p);
 // Closes the building panel by its last row, and whatever window is open by Escape.
@@ -44,8 +57,11 @@ namespace steps {
 // From the loading scene to the main menu, a key (or the pad's A) pressed at "press any button".
 RoadStep StartTheGame(bool withThePad = false);
 // Play, an empty slot, the sandbox on a sea of size x size with this starting gold (one of the
-// setup's choices) and the game opening on its first island.
-RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold);
+// setup's choices), fast-forward free or not, the upkeep at this multiple, and the game opening on
+// its first island.
+RoadStep NewSandboxGame(int32_t slot, int32_t size, int32_t gold, bool freeFastForward = false, int32_t upkeep = 1);
+// The island's fuel depot tapped and the tank filled.
+RoadStep RefuelAtTheDepot();
 // The island scene left by the travel button for the sea.
 RoadStep BackToSea();
 // The pause menu's quit, which saves, back to the main menu.

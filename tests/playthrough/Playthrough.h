@@ -87,7 +87,7 @@ public:
     std::vector<std::string> ShownLabels() const;
     // The first shown label containing the text (reading just that, when whole).
     engine::GameObject* ShownLabel(std::string_view text, bool whole = false) const;
-    bool Shows(std::string_view text) const { return ShownLabel(text) != nullptr; }
+    bool Shows(std::string_view text, bool whole = false) const { return ShownLabel(text, whole) != nullptr; }
     std::optional<std::string> LabelAt(std::string_view path) const;
     // The scene, and what its screen shows: the report of a failed step.
     std::string Screen() const;

@@ -198,6 +198,11 @@ velmora::GameSession* ActiveGame() {
     return profile ? profile->activeSession : nullptr;
 }
 
+velmora::GameSession* SlotGame(int32_t slot) {
+    velmora::Profile* profile = velmora::Profile::getInstance();
+    return profile ? profile->sessions[static_cast<size_t>(slot)].get() : nullptr;
+}
+
 velmora::GameMap* ActiveMap() {
     velmora::GameSession* game = ActiveGame();
     return game ? dynamic_cast<velmora::GameMap*>(game->currentMap.get()) : nullptr;
@@ -212,12 +217,12 @@ int32_t Gold() {
 
 void PlaythroughTest::SetUp() {
     world = std::make_unique<GameWorld>();
-    host = std::make_unique<engine::HeadlessHost>(kFrame);
+    host = std::make_unique<engine::HeadlessHost>(frameTime);
     engine::Random::Seed(2026);
     engine::Canvas::SetScreenSize({1920, 1080});
     velmora::GameScenes::InstallServices();
     velmora::GameScenes::RegisterAll();
-    player = std::make_unique<Player>(hands, [this](int frames) { host->Step(frames); }, kFrame);
+    player = std::make_unique<Player>(hands, [this](int frames) { host->Step(frames); }, frameTime);
 }
 
 void PlaythroughTest::TearDown() {

@@ -54,12 +54,16 @@ std::vector<uint8_t> SessionBytes(const velmora::GameSession& session);
 std::string FirstDifference(const std::vector<uint8_t>& left, const std::vector<uint8_t>& read);
 
 velmora::GameSession* ActiveGame();
+// The game in a slot of the profile; nullptr when there is no profile.
+velmora::GameSession* SlotGame(int32_t slot);
 velmora::GameMap* ActiveMap();
 int32_t Gold();
 
 class PlaythroughTest : public ::testing::Test {
 protected:
     static constexpr float kFrame = 0.0625f;
+    // Long roads may take longer frames; set before SetUp.
+    float frameTime = kFrame;
 
     void SetUp() override;
     void TearDown() override;

@@ -1,13 +1,9 @@
 #include "tests/playthrough/SandboxRoad.h"
 
-#include <limits>
 #include <string>
 
-#include "buildings/BuildTileButton.h"
-#include "buildings/BuildingRequirements.h"
 #include "core/GameSession.h"
 #include "core/Profile.h"
-#include "core/ResourceCostHint.h"
 #include "core/ShipData.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneManager.h"
@@ -24,7 +20,6 @@ namespace playthrough {
 namespace {
 
 using Owner = velmora::IslandMapStruct::Ownership;
-using Cost = velmora::ResourceCostHint::ResourceCostRecord;
 
 velmora::IslandMapStruct* IslandAt() {
     velmora::GameMap* map = ActiveMap();
@@ -38,21 +33,6 @@ bool HasBuilding(const velmora::IslandMapStruct& island, const std::string& key)
     for (const auto& tile : island.tiles)
         if (tile->buildingType == key) return true;
     return false;
-}
-
-RoadStep RefuelAtTheDepot() {
-    return {"fill the empty tank at the capital's fuel depot", [](Player& p) {
-                const int32_t depot = island::BuildingIndex("velmora_fueldepot");
-                if (!p.Check(depot >= 0, "the first island has no fuel depot")) return false;
-                velmora::ShipData& ship = *ActiveGame()->getPlayerShip();
-                const int32_t gold = Gold();
-                if (!island::TapBuilding(p, depot)) return false;
-                if (!p.ClickCaption("Refuel (")) return false;
-                p.Seconds(1.0f);
-                return p.Check(ship.currentFuel == ship.maxFuel, "the tank holds " + std::to_string(ship.currentFuel) +
-                                                                    " of " + std::to_string(ship.maxFuel)) &&
-                       p.Check(Gold() < gold, "the fuel cost nothing");
-            }};
 }
 
 RoadStep SailToTheNearestTradePost() {
@@ -104,26 +84,10 @@ RoadStep BuyAnIsland() {
 
 RoadStep AWeekAtSea() {
     return {"a week passes at sea under fast-forward and its upkeep is paid", [](Player& p) {
-                velmora::GameSession& game = *ActiveGame();
-                const int32_t week = game.timer.week;
-                const int32_t month = game.timer.month;
-                const int32_t bill = velmora::WeeklyUpkeep::For(game).Total();
+                const int32_t bill = velmora::WeeklyUpkeep::For(*ActiveGame()).Total();
                 const int32_t gold = Gold();
-                // Both shoulder keys held fast-forward while the ship stands.
-                p.Press(SDL_SCANCODE_E);
-                p.Press(SDL_SCANCODE_Q);
-                const bool turned =
-                    p.Within(600.0f, [&] { return game.timer.week != week || game.timer.month != month; });
-                p.Release(SDL_SCANCODE_E);
-                p.Release(SDL_SCANCODE_Q);
-                p.Seconds(1.0f);
-                if (!p.Check(turned, "the week never turned")) return false;
-                if (p.Shows("Pay")) {
-                    p.ClickCaption("Pay");
-                    p.Seconds(1.0f);
-                }
-                island::CloseMenus(p);
-                return p.Check(Gold() == gold - bill, "the week cost " + std::to_string(gold - Gold()) +
+                return sea::FastForwardToTheNextWeek(p) &&
+                       p.Check(Gold() == gold - bill, "the week cost " + std::to_string(gold - Gold()) +
                                                           " gold, the bill said " + std::to_string(bill));
             }};
 }
@@ -134,7 +98,7 @@ std::vector<RoadStep> SandboxRoad(const SandboxRoadOptions& options, SandboxRoad
     return {
         steps::StartTheGame(options.padStartsTheGame),
         steps::NewSandboxGame(0, 12, 1000),
-        RefuelAtTheDepot(),
+        steps::RefuelAtTheDepot(),
         steps::BackToSea(),
         SailToTheNearestTradePost(),
         HireASailor(),
