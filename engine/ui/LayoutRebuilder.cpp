@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -83,6 +84,43 @@ const NodeInfo& InfoOf(const RectTransform& rect, NodeInfo& scratch) {
 // The axis of the pass in progress (-1 outside a rebuild): answers along it are kept.
 int passAxis = -1;
 
+// The objects of the rebuild in progress that hold an active size fitter or layout group, or
+// have one below them. Only those need the passes: on a big canvas (a map of a thousand
+// pictures with a few laid-out panels) that leaves nearly the whole tree alone.
+using Holders = std::unordered_set<const RectTransform*>;
+const Holders* activeHolders = nullptr;
+
+bool FindHolders(const RectTransform& rect, Holders& holders) {
+    const GameObject* go = rect.GetGameObject();
+    if (!go->IsActiveInHierarchy() || go->IsDestroyPending()) return false;
+    bool holds = false;
+    for (const auto& c : go->Components()) {
+        if (c->IsDestroyPending() || !c->IsActiveAndEnabled()) continue;
+        if (UiKinds::Of(*c) & (UiKinds::LAYOUT_GROUP | UiKinds::CONTENT_SIZE_FITTER)) {
+            holds = true;
+            break;
+        }
+    }
+    for (Transform* child : rect.Children()) {
+        if (auto* r = dynamic_cast<RectTransform*>(child)) holds = FindHolders(*r, holders) || holds;
+    }
+    if (holds) holders.insert(&rect);
+    return holds;
+}
+
+bool NeedsPasses(const RectTransform& rect) { return activeHolders && activeHolders->count(&rect) != 0; }
+
+class HoldersScope {
+public:
+    explicit HoldersScope(const Holders& holders) : outer_(activeHolders) { activeHolders = &holders; }
+    ~HoldersScope() { activeHolders = outer_; }
+    HoldersScope(const HoldersScope&) = delete;
+    HoldersScope& operator=(const HoldersScope&) = delete;
+
+private:
+    const Holders* outer_;
+};
+
 float Query(RectTransform& rect, int axis, Kind kind) {
     NodeInfo scratch;
     NodeInfo& info = const_cast<NodeInfo&>(InfoOf(rect, scratch));
@@ -156,6 +194,9 @@ std::vector<RectTransform*> LayoutRebuilder::LayoutChildren(const RectTransform&
 }
 
 void LayoutRebuilder::Rebuild(RectTransform& root) {
+    Holders holders;
+    if (!FindHolders(root, holders)) return;
+    HoldersScope holdersScope(holders);
     ScanScope scope;
     const int outerAxis = passAxis;
     for (int axis = 0; axis < 2; ++axis) {
@@ -174,7 +215,8 @@ void LayoutRebuilder::FitPass(RectTransform& node, int axis) {
     const NodeInfo& info = InfoOf(node, scratch);
     if (!info.active) return;
     // Children first: a fitted child's size is what its parent's group measures.
-    for (RectTransform* child : info.children) FitPass(*child, axis);
+    for (RectTransform* child : info.children)
+        if (NeedsPasses(*child)) FitPass(*child, axis);
     if (!info.fitter) return;
     const auto mode = info.fitter->Fit(axis);
     if (mode == ContentSizeFitter::FitMode::Unconstrained) return;
@@ -188,7 +230,8 @@ void LayoutRebuilder::GroupPass(RectTransform& node, int axis) {
     if (!info.active) return;
     // Parents first: a group sizes its children before they lay out their own.
     for (LayoutGroup* group : info.groups) group->SetLayout(axis);
-    for (RectTransform* child : info.children) GroupPass(*child, axis);
+    for (RectTransform* child : info.children)
+        if (NeedsPasses(*child)) GroupPass(*child, axis);
 }
 
 }  // namespace engine

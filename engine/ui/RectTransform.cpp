@@ -108,9 +108,10 @@ void RectTransform::StretchToParent() {
     RefreshTree();
 }
 
-UiRect RectTransform::Rect() const {
-    const Vector2 parentSize = ParentRectOf(*this).Size();
-    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parentSize) + sizeDelta_;
+UiRect RectTransform::Rect() const { return RectIn(ParentRectOf(*this)); }
+
+UiRect RectTransform::RectIn(const UiRect& parent) const {
+    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, parent.Size()) + sizeDelta_;
     const Vector2 min = -Vector2::Scale(pivot_, size);
     return {min.x, min.y, size.x, size.y};
 }
@@ -171,8 +172,9 @@ Canvas* RectTransform::GetCanvas() const {
     return found;
 }
 
-Vector2 RectTransform::ReferencePoint() const {
-    const UiRect parent = ParentRectOf(*this);
+Vector2 RectTransform::ReferencePoint() const { return ReferencePointIn(ParentRectOf(*this)); }
+
+Vector2 RectTransform::ReferencePointIn(const UiRect& parent) const {
     const Vector2 refMin = parent.Min() + Vector2::Scale(anchorMin_, parent.Size());
     const Vector2 refMax = parent.Min() + Vector2::Scale(anchorMax_, parent.Size());
     return Lerp2(refMin, refMax, pivot_);
@@ -191,14 +193,18 @@ bool RectTransform::MovedByTransform() const {
 }
 
 void RectTransform::AdoptTransformMove() {
-    if (MovedByTransform()) {
-        anchoredPosition_ = LocalPosition().XY() - ReferencePoint();
-        applied_ = LocalPosition().XY();
-    }
+    if (MovedByTransform()) AdoptTransformMoveAt(ReferencePoint());
 }
 
-void RectTransform::RefreshSelf() {
-    const Vector2 pivotPoint = ReferencePoint() + anchoredPosition_;
+void RectTransform::AdoptTransformMoveAt(Vector2 reference) {
+    anchoredPosition_ = LocalPosition().XY() - reference;
+    applied_ = LocalPosition().XY();
+}
+
+void RectTransform::RefreshSelf() { RefreshSelfAt(ReferencePoint()); }
+
+void RectTransform::RefreshSelfAt(Vector2 reference) {
+    const Vector2 pivotPoint = reference + anchoredPosition_;
     const Vector3 current = LocalPosition();
     if (current.x != pivotPoint.x || current.y != pivotPoint.y) {
         SetLocalPosition({pivotPoint.x, pivotPoint.y, current.z});
@@ -207,11 +213,16 @@ void RectTransform::RefreshSelf() {
     appliedValid_ = true;
 }
 
-void RectTransform::RefreshTree() {
-    AdoptTransformMove();
-    RefreshSelf();
+void RectTransform::RefreshTree() { RefreshTreeIn(ParentRectOf(*this)); }
+
+// Only positions change on the way down, never sizes, so the rectangles handed down stay true.
+void RectTransform::RefreshTreeIn(const UiRect& parent) {
+    const Vector2 reference = ReferencePointIn(parent);
+    if (MovedByTransform()) AdoptTransformMoveAt(reference);
+    RefreshSelfAt(reference);
+    const UiRect own = RectIn(parent);
     for (Transform* child : Children()) {
-        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->RefreshTree();
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->RefreshTreeIn(own);
     }
 }
 

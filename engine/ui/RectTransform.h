@@ -91,11 +91,18 @@ protected:
 
 private:
     void RefreshSelf();
+    void RefreshSelfAt(Vector2 reference);
     // Takes over a position that Transform calls put the object at since the last refresh.
     void AdoptTransformMove();
+    void AdoptTransformMoveAt(Vector2 reference);
     bool MovedByTransform() const;
     // The point of the parent's rectangle the anchors and pivot refer the position to.
     Vector2 ReferencePoint() const;
+    // The same from the parent's rectangle known already: a refresh of a tree hands each
+    // rectangle down to its children instead of every child working out the whole chain above.
+    Vector2 ReferencePointIn(const UiRect& parent) const;
+    UiRect RectIn(const UiRect& parent) const;
+    void RefreshTreeIn(const UiRect& parent);
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

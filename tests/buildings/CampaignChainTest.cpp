@@ -925,7 +925,9 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              Walk("swq");
              // The crew moved into the town they were brought to.
              for (const char* key : {"velmora_house", "velmora_shipshop", "velmora_tradepost"})
-                 if (IslandTileStruct* first = town.GetFirstTileWithType(key, true)) EXPECT_FALSE(first->IsAbandoned()) << key;
+                 if (IslandTileStruct* first = town.GetFirstTileWithType(key, true)) {
+                     EXPECT_FALSE(first->IsAbandoned()) << key;
+                 }
              EXPECT_EQ(Gold() - gold, 350);
              ExpectFlags({"SE"});
              EXPECT_EQ(LastStoryItem(), "icons/resources/res_golden_egg");

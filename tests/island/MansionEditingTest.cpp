@@ -180,7 +180,9 @@ TEST_F(MansionEditingTest, RemovalCornersPastTheGridReachOnlyItsCells) {
         EXPECT_EQ(Overlays(), c.anchor == MansionDisplay::EMPTY_TILE_KEY ? 0u : 1u);
         display->FinalizeDeletedSprites(c.xFrom, c.yFrom, c.xTo, c.yTo);
         EXPECT_EQ(Layer(S).currentTiles.size(), c.anchor == MansionDisplay::EMPTY_TILE_KEY ? 2u : 1u);
-        if (c.anchor != MansionDisplay::EMPTY_TILE_KEY) EXPECT_FALSE(Layer(S).currentTiles.contains(c.anchor));
+        if (c.anchor != MansionDisplay::EMPTY_TILE_KEY) {
+            EXPECT_FALSE(Layer(S).currentTiles.contains(c.anchor));
+        }
     }
 }
 

@@ -213,3 +213,29 @@ TEST_F(LayoutTest, NestedGroupsMeasureTheirChildren) {
     EXPECT_EQ(FromTopLeft(*row1), (UiRect{0, 30, 98, 30}));
     EXPECT_EQ(FromTopLeft(*static_cast<RectTransform*>(row1->GetChild(2))), (UiRect{68, 0, 30, 30}));
 }
+
+TEST_F(LayoutTest, ListsDeepBelowObjectsWithoutLayoutAreFittedAndOneSwitchedOnLaterFromTheNextRebuild) {
+    RectTransform* frame = uitest::Rect("Frame", canvas->GetGameObject(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform* inner = uitest::Rect("Inner", frame, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    uitest::Rect("Picture", inner, {0, 0}, {0, 0}, {0, 0}, {10, 10}, {50, 50});
+    auto makeList = [&](const std::string& name) {
+        RectTransform* list = uitest::Rect(name, inner, {0, 1}, {0, 1}, {0, 1}, {0, 0}, {100, 0});
+        list->GetGameObject()->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(5);
+        auto* fitter = list->GetGameObject()->AddComponent<engine::ContentSizeFitter>();
+        fitter->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+        for (int i = 0; i < 2; ++i) uitest::Rect("E" + std::to_string(i), list, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 40});
+        return list;
+    };
+    RectTransform* shown = makeList("Shown");
+    RectTransform* later = makeList("Later");
+    later->GetGameObject()->SetActive(false);
+    LayoutRebuilder::Rebuild(*canvas->GetRectTransform());
+    EXPECT_FLOAT_EQ(shown->Size().y, 85);
+    EXPECT_FLOAT_EQ(later->Size().y, 0);  // switched off, left as it was
+
+    later->GetGameObject()->SetActive(true);
+    uitest::Rect("E2", later, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {100, 40});
+    LayoutRebuilder::Rebuild(*canvas->GetRectTransform());
+    EXPECT_FLOAT_EQ(later->Size().y, 130);
+    EXPECT_EQ(FromTopLeft(*static_cast<RectTransform*>(later->GetChild(2))), (UiRect{0, 90, 100, 40}));
+}
