@@ -26,6 +26,15 @@ void ParticleEmitter::Spawn() {
     particles_.push_back(p);
 }
 
+void ParticleEmitter::EmitWithVelocity(Vector2 velocity) {
+    if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
+    Particle p;
+    p.position = GetTransform() ? GetTransform()->Position().XY() : Vector2{};
+    p.velocity = velocity;
+    p.lifetime = std::max(0.001f, Random::Range(settings_.lifetimeMin, settings_.lifetimeMax));
+    particles_.push_back(p);
+}
+
 void ParticleEmitter::Update() { Simulate(settings_.useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
 
 void ParticleEmitter::Simulate(float seconds) {

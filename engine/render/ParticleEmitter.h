@@ -48,6 +48,9 @@ public:
     void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
 
     void Emit(int count);
+    // One particle at the emitter with this velocity instead of a random one (its lifetime is
+    // still drawn from the settings): for effects whose direction comes from the scene.
+    void EmitWithVelocity(Vector2 velocity);
     // Starts and stops the steady rate; particles alive keep going either way.
     void Play() { playing_ = true; }
     void Stop() { playing_ = false; }

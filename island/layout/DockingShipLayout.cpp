@@ -11,6 +11,8 @@
 #include "island/DockedShip.h"
 #include "island/Docking.h"
 #include "island/ExtraDockingAnim.h"
+#include "island/ParticleDropper.h"
+#include "island/Waypoint.h"
 #include "island/WaypointPath.h"
 #include "island/WaypointPathHolder.h"
 #include "island/layout/IslandBuildingLayout.h"
@@ -57,7 +59,21 @@ engine::GameObject* BuildShip(engine::Transform* parent, const char* spriteName,
     auto* path = exit->AddComponent<WaypointPath>();
     path->AddWaypoint({-0.1f * size.x, deck + 22.0f, 0.0f});
     path->AddWaypoint({0.3f * size.x, deck + 22.0f, 0.0f});
-    path->AddWaypoint({shoreX + 6.0f, shore, 0.0f});
+    Waypoint* beach = path->AddWaypoint({shoreX + 6.0f, shore, 0.0f});
+    // Sand kicked up behind each figure stepping off the gangway onto the beach.
+    engine::ParticleEmitter::Settings sand;
+    sand.lifetimeMin = 0.3f;
+    sand.lifetimeMax = 0.6f;
+    sand.gravity = {0.0f, -12.0f};
+    sand.startColor = engine::Color(0.86f, 0.76f, 0.55f, 0.9f);
+    sand.endColor = engine::Color(0.86f, 0.76f, 0.55f, 0.0f);
+    sand.startSize = 2.5f;
+    sand.endSize = 1.0f;
+    auto* sandKick = beach->GetGameObject()->AddComponent<engine::ParticleEmitter>(sand);
+    sandKick->SetSortingOrder(DockingShipLayout::SHIP_ORDER + 2);
+    auto* dropper = beach->GetGameObject()->AddComponent<ParticleDropper>();
+    dropper->activeWaypoint = engine::Handle<Waypoint>(beach);
+    dropper->particleSystem = sandKick;
     auto* holder = exit->AddComponent<WaypointPathHolder>();
     holder->path = engine::Handle<WaypointPath>(path);
     ship->AddComponent<DockedShip>()->exitPath = holder;
