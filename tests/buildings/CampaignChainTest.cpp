@@ -4,7 +4,8 @@
 // (pages read, tunes played right, quests taken, popups closed). What the story does in the island
 // scene is the real scene's: it is built at the island the player is at whenever a quest is taken,
 // a step is done or a quest ends (its flags, Ora's workshop, the cleared wreck, the resettled
-// town, its boxes read and its items closed), and when the huge fish first talks to the player.
+// town, its boxes read and its items closed), when the huge fish talks to the player and is fed,
+// and when the garden's song is played on its note panel to the campaign's ending.
 // Between buildings the walk does what sailing would: docking, buying goods, days passing,
 // reputation. At three points the game is saved and read back, and the walk goes on with the game
 // read back. Each stage checks the flags, rows, quests, goals and rewards it leads to, and the
@@ -44,6 +45,10 @@
 #include "frontend/GameScenes.h"
 #include "buildings/BuildingInteractionIcon.h"
 #include "island/IslandChainRenderer.h"
+#include "island/LocalMapScene.h"
+#include "island/music/CarrotMinigameMenu.h"
+#include "ui/journal/NoteSequences.h"
+#include "island/music/SpellPlaying.h"
 #include "island/layout/IslandSceneLayout.h"
 #include "island/story/QuestAnimator.h"
 #include "tests/island/IslandSceneVisit.h"
@@ -170,7 +175,7 @@ protected:
         QuestOfferSlot::ForEach([](QuestOfferSlot& slot) { slot.Reset(); });
         StoryMailChecks::Install();
         WorldServices::Install();
-        objectives.Connect(session);
+        ConnectObjectives();
         events = engine::GameObject::Create("Events")->AddComponent<MajorGameEvents>();
         events->session = &session;
         events->screens = &screens;
@@ -389,14 +394,21 @@ protected:
 
     // ---- the island scene's story ----
 
+    void ConnectObjectives() {
+        objectives = std::make_unique<ObjectiveProgress>();
+        objectives->Connect(session);
+    }
+
     // The real island scene, built at the island the player is at for what `play` does there;
     // afterwards the fakes answer for the buildings' own screens again.
     template <class Play>
     void InScene(Play&& play) {
+        objectives.reset();
         {
             IslandSceneVisit visit(*host);
             play(visit);
         }
+        ConnectObjectives();
         BuildingOptionPanel::SetActive(&panel);
         IslandSceneActions::SetActive(&scene);
         StorySceneActions::SetActive(&story);
@@ -441,22 +453,42 @@ protected:
         return read;
     }
 
-    // The scene's feeding: the water goes, the fish counts it, and a full fish gives the last seed.
+    // The scene's feeding, as the fish's row hands it over: the real scene takes the water, the
+    // fish eats and the goal counts it; a full fish gives the last seed with Sam's thanks.
     void SceneFeedsTheFish() {
         if (story.feedings.empty()) throw BrokenLink("no feeding started");
-        const int32_t amount = story.feedings.back().second;
-        session.getPlayerShip()->waterStored -= amount;
-        ObserverEngine::ObserverMessage fed(FeedTheMonsterCondition::FEED_MESSAGE_KEY);
-        fed.Set(FeedTheMonsterCondition::APPLE_AMOUNT, amount);
-        ObserverEngine::instance()->SendGameMessage(FeedTheMonsterCondition::FEED_CHANNEL, fed);
-        const Wincondition* goal = session.GetMajorGoal(Wincondition::FEED_THE_MONSTER);
-        if (session.isCampaign() && goal && goal->getRemainingProgress() == 0) session.AddFlag("S6");
+        const auto [tileId, amount] = story.feedings.back();
+        InScene([&](IslandSceneVisit& visit) {
+            LocalMapScene* island = visit.scene;
+            island->StartFeeding(tileId, amount);
+            EXPECT_FALSE(island->canLeave) << "the player may sail off while the fish eats";
+            ASSERT_TRUE(host->StepUntil([&] { return island->canLeave || visit.DialogOpen(); }, 16 * 40));
+            storyRead_.push_back(visit.ReadDialogue());
+            for (const std::string& item : visit.CloseItems()) storyItems_.push_back(item);
+            EXPECT_TRUE(host->StepUntil([&] { return island->canLeave; }, 16 * 5));
+        });
     }
-    // The garden's song played right: the garden is finished and the goal told.
-    void SceneFinishesTheGarden(BotanicalGardenTileStruct& garden) {
-        garden.upgradeProgress += 1;
-        ObserverEngine::instance()->SendGameMessage(RestoreBotanicalCondition::BOTANICAL_CHANNEL,
-                                                    ObserverEngine::ObserverMessage(RestoreBotanicalCondition::BOTANICAL_RESTORED_KEY));
+    // The garden's song, played right on the real scene's note panel: a tree grows after every
+    // fifth note (the tune waits for it), Griette speaks, the garden's last step is taken and the
+    // campaign's ending is asked for.
+    int SceneFinishesTheGarden() {
+        int endings = 0;
+        InScene([&](IslandSceneVisit& visit) {
+            LocalMapScene* island = visit.scene;
+            island->campaignVictoryMenu = [&endings] { ++endings; };
+            island->PlayBotanicalNotes();
+            visit.Seconds(1.0f);
+            SpellPlaying* game = island->spellPlayMenu;
+            ASSERT_NE(game, nullptr);
+            for (size_t i = 0; i < NoteSequences::BOTANICAL_NOTE_SEQUENCE.size(); ++i) {
+                ASSERT_TRUE(host->StepUntil([game] { return game->status == SpellPlaying::Status::READING_INPUT; }, 400))
+                    << "note " << i;
+                CarrotMinigameMenu::carrotMenu()->ButtonPress(NoteSequences::BOTANICAL_NOTE_SEQUENCE[i]);
+                host->Step(2);
+            }
+            ASSERT_TRUE(host->StepUntil([&endings] { return endings > 0; }, 16 * 120));
+        });
+        return endings;
     }
 
     // ---- the save file ----
@@ -542,7 +574,8 @@ protected:
     FakeIslandScene scene;
     FakeStoryScene story;
     ResourceLoader storyGoods{StoryGoods()};
-    ObjectiveProgress objectives;
+    // The goals' bookkeeping outside the island scene; the scene's HUD keeps its own while it stands.
+    std::unique_ptr<ObjectiveProgress> objectives;
     ScreensLog screens;
     MajorGameEvents* events = nullptr;
     SceneControls controls{session};
@@ -876,6 +909,8 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_TRUE(Goal(Wincondition::FEED_THE_MONSTER).triggered);
              EXPECT_EQ(Campaign().progress, Campaign().TriggeredCount());
              ExpectFlags({"S6"});
+             EXPECT_EQ(storyRead_.back().size(), 1u) << "Sam thanks the player";
+             EXPECT_EQ(LastStoryItem(), "items/seed_6");
          }},
         {"the shipwreck's survivors are taken home",
          [&] {
@@ -1088,7 +1123,7 @@ TEST_P(CampaignChainTest, TheStoryLeadsFromTheWiseMenToTheReplantedGarden) {
              EXPECT_EQ(Open(garden), Rows{"plant_seeds"});
              Press("plant_seeds");
              EXPECT_EQ(story.botanicalSongs, 1);
-             SceneFinishesTheGarden(garden);
+             EXPECT_EQ(SceneFinishesTheGarden(), 1) << "the campaign's ending once";
              EXPECT_EQ(garden.upgradeProgress, 3);
              EXPECT_TRUE(Goal(Wincondition::PLANT_PLANTS).triggered);
              EXPECT_EQ(Campaign().TriggeredCount(), 5);
