@@ -97,6 +97,23 @@ void ResourceContainerUI::Init(const std::string& headerText, ResourceContainer*
     enableQuantitySliderOverride = quantitySliderOverride;
 }
 
+// Move all sits at the window's bottom left and Confirm at its bottom right: under a window
+// narrower than the two side by side one would lie over the other and take its presses.
+void ResourceContainerUI::FitBottomButtons(float windowWidth) {
+    const float width = std::clamp((windowWidth - BOTTOM_BUTTON_GAP) / 2.f, 0.f, BOTTOM_BUTTON_WIDTH);
+    for (engine::Button* button : {ConfirmButton, MoveButton}) {
+        engine::RectTransform* rect = RectOf(button);
+        if (!rect) continue;
+        rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+        // The caption keeps to its button.
+        for (engine::Transform* child : engine::detail::ChildrenOf(rect)) {
+            if (auto* caption = dynamic_cast<engine::RectTransform*>(child)) {
+                caption->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, width);
+            }
+        }
+    }
+}
+
 void ResourceContainerUI::ShowButton(engine::Button* button, bool shown) {
     if (button) button->GetGameObject()->SetActive(shown);
 }
@@ -133,6 +150,7 @@ void ResourceContainerUI::Refresh() {
                                           static_cast<float>(w) * p + 2.f * xBorderLen);
         window->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
                                           static_cast<float>(h) * p + 2.f * yBorderLen);
+        FitBottomButtons(static_cast<float>(w) * p + 2.f * xBorderLen);
     }
     // The strips run between the corner pieces, which take one slot of each edge; a grid of one
     // or two rows (or columns) leaves them nothing to cover.

@@ -38,6 +38,10 @@ class ResourceSlotUI;
 
 class ResourceContainerUI : public engine::Component, public ObserverEngine::ObserverListener {
 public:
+    // The widest Move all and Confirm grow, and the room kept between them on a narrow window.
+    static constexpr float BOTTOM_BUTTON_WIDTH = 84.f;
+    static constexpr float BOTTOM_BUTTON_GAP = 4.f;
+
     // The owner's slot action: which window, which slot (column + row * w) and how many units.
     using ResourceContainerAction = std::function<void(ResourceContainerUI* window, int32_t slotIndex, int32_t amount)>;
     using NormalButtonCallback = std::function<void()>;
@@ -147,6 +151,8 @@ private:
     void StopListening();
     void RegisterOnBus();
     static void ShowButton(engine::Button* button, bool shown);
+    // Narrows Move all and Confirm so that both fit side by side under a window of this width.
+    void FitBottomButtons(float windowWidth);
 
     ResourceContainer* listenedContainer_ = nullptr;
     int containerListenerId_ = 0;

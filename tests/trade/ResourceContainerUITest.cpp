@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -215,6 +216,41 @@ TEST_F(ContainerWindowTest, ButtonsShowOnlyWithTheirActionAndWhenButtonsAreEnabl
     window->CloseAction();
     window->MoveAction();
     EXPECT_EQ(buttonPresses.size(), 3u);
+}
+
+TEST_F(ContainerWindowTest, MoveAllAndConfirmFitSideBySideUnderEveryWindowAndEachTakesItsOwnClick) {
+    struct Case {
+        int32_t capacity;
+        int32_t maxW;
+    };
+    // One, two and three columns are narrower than the two buttons at their full width.
+    const Case cases[] = {{1, -1}, {2, -1}, {3, -1}, {6, 2}, {6, -1}, {20, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.capacity);
+        ResourceContainer& hold = NewContainer(c.capacity);
+        ResourceContainerUI* window = Open(hold, {.maxW = c.maxW});
+        host->Step(1);
+        const auto* windowRect = dynamic_cast<engine::RectTransform*>(window->GetTransform());
+        const auto* move = dynamic_cast<engine::RectTransform*>(window->MoveButton->GetTransform());
+        const auto* confirm = dynamic_cast<engine::RectTransform*>(window->ConfirmButton->GetTransform());
+        ASSERT_TRUE(windowRect && move && confirm);
+        const engine::UiRect m = move->WorldRect();
+        const engine::UiRect k = confirm->WorldRect();
+        EXPECT_LE(m.XMax(), k.x) << "Move all reaches into Confirm";
+        EXPECT_LE(m.width, ResourceContainerUI::BOTTOM_BUTTON_WIDTH + 0.01f);
+        EXPECT_FLOAT_EQ(m.width, k.width);
+        const float full = (windowRect->WorldRect().width - ResourceContainerUI::BOTTOM_BUTTON_GAP) / 2.f;
+        EXPECT_NEAR(m.width, std::min(full, ResourceContainerUI::BOTTOM_BUTTON_WIDTH), 0.01f);
+
+        buttonPresses.clear();
+        engine::UiDriver ui(*host);
+        ASSERT_TRUE(ui.Click(window->ConfirmButton->GetGameObject(), "Confirm"));
+        ASSERT_TRUE(ui.Click(window->MoveButton->GetGameObject(), "Move"));
+        EXPECT_EQ(buttonPresses, (std::vector<std::string>{"confirm", "move"}));
+        // Out of the way of the next case's window, which opens at the same place.
+        window->GetGameObject()->SetActive(false);
+        host->Step(1);
+    }
 }
 
 TEST_F(ContainerWindowTest, TheSliderOverrideOffersTheSliderWithoutButtons) {
