@@ -121,7 +121,7 @@ void MapWindow::Awake() {
         }
     }
     GetGameObject()->SetActive(false);
-    if (ShipData* ship = PlayerShip(); ship && !ship->hasFuel()) TowToPortOffer();
+    if (ShipData* ship = PlayerShip(); offerTowOnWake && ship && !ship->hasFuel()) TowToPortOffer();
 }
 
 std::string MapWindow::GetId() { return GetGameObject()->Name(); }

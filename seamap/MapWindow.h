@@ -259,6 +259,9 @@ public:
     engine::Vector2 mousePressMapPos;
     engine::Vector3 hiddenMapPos{-115.f, -2048.f, 0.f};
     bool caravanOfficeModeHideEnabled = false;
+    // Only the sea scene tows an empty ship: over an island the window only edits caravan routes,
+    // and the ship refuels or leaves from the island itself.
+    bool offerTowOnWake = true;
     // Entry k is the icon of island id k.
     std::vector<engine::Handle<engine::GameObject>> islands;
     ShipData* selectedCaravan = nullptr;

@@ -44,6 +44,9 @@
 #include "island/layout/MusicGamesLayout.h"
 #include "island/layout/WorkSitesLayout.h"
 #include "island/layout/StoryLayout.h"
+#include "seamap/MapWindow.h"
+#include "seamap/layout/CaravanMenuLayout.h"
+#include "seamap/layout/MapWindowLayout.h"
 #include "trade/ContainerControls.h"
 #include "trade/PriceComparer.h"
 #include "trade/ShipInfoMenu.h"
@@ -193,6 +196,19 @@ BuildingActionWindows BuildActionWindows(engine::Canvas* canvas, engine::GameObj
     return windows;
 }
 
+// The sea map that a caravan office's fleet list opens over the island to plan a caravan's route:
+// on its own canvas between the island and the interface, with the route editor on the interface.
+MapWindow* BuildCaravanRouteMap(engine::Canvas* canvas, UILookup& looks, PriceComparer* prices,
+                                ContainerControls* exchange) {
+    engine::Canvas* mapCanvas = MenuLayouts::BuildCanvas("MapCanvas", 5);
+    MapWindow* window = MapWindowLayout::Build(mapCanvas);
+    // Still inside the scene's build, so the window has not woken yet.
+    window->offerTowOnWake = false;
+    CaravanMenuLayout::FillCaravanLooks(looks);
+    CaravanMenuLayout::Build(canvas, window, prices, exchange);
+    return window;
+}
+
 }  // namespace
 
 void IslandSceneLayout::EnsureCatalogue() {
@@ -294,7 +310,8 @@ LocalMapScene* IslandSceneLayout::Build() {
     FillItemPictures(*items);
     LetterDisplay* letters = PopupLayout::BuildLetter(ui);
     QuestList* journal = JournalLayout::Build(ui);
-    SoundSheetLayout::FillSheetPictures(*ShipPanelLayout::BuildModuleIcons(ui));
+    UILookup* looks = ShipPanelLayout::BuildModuleIcons(ui);
+    SoundSheetLayout::FillSheetPictures(*looks);
     ShipInfoMenu* shipPanel = ShipPanelLayout::Build(canvas);
     ShipModuleUpgradeMenu* fitting = ShipPanelLayout::BuildUpgradeMenu(canvas);
     ContainerWindowLayout::RegisterTemplates();
@@ -303,6 +320,7 @@ LocalMapScene* IslandSceneLayout::Build() {
     PriceComparer* prices = PriceComparerLayout::Build(canvas);
     MansionTileSelector* planner = MansionPlannerLayout::Build(canvas);
     const BuildingActionWindows actions = BuildActionWindows(canvas, root, *exchange, *director, hud);
+    actions.fleet->map = BuildCaravanRouteMap(canvas, *looks, prices, exchange);
 
     for (engine::Transform* panel : sharedPanels) panel->SetAsLastSibling();
     // The effects fly over every window.

@@ -13,6 +13,11 @@
 #include "core/Mail.h"
 #include "engine/io/BinaryReader.h"
 #include "engine/io/BinaryWriter.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "core/ResourceLoader.h"
 #include "core/TranslationHandler.h"
 #include "island/music/CarrotMinigameMenu.h"
@@ -20,11 +25,14 @@
 #include "island/music/SpellPlaying.h"
 #include "island/work/Market.h"
 #include "island/work/ResourceGatheringPoint.h"
+#include "seamap/CaravanMenu.h"
+#include "seamap/MapWindow.h"
 #include "tests/island/IslandSceneFixture.h"
 #include "trade/ContainerControls.h"
 #include "trade/PriceSetter.h"
 #include "trade/ResourceContainerUI.h"
 #include "trade/ShipFleetMenu.h"
+#include "trade/ShipFleetMenuButton.h"
 #include "trade/ShipInfoMenu.h"
 #include "trade/ShipPurchaseMenu.h"
 #include "trade/TradePendingContainer.h"
@@ -293,6 +301,53 @@ TEST_F(BuildingActionsTest, TheCaravanOfficesRowOpensItsFleetList) {
     EXPECT_TRUE(fleet->GetGameObject()->IsActiveInHierarchy());
     EXPECT_EQ(fleet->shippingOffice, office);
     EXPECT_EQ(fleet->exchangeScreen, Exchange());
+}
+
+// The route button of a caravan opens the sea map over the island, straight in that caravan's
+// route editor; closing the editor slides the map away and leaves the player on the island. An
+// empty tank is no reason to offer a tow here: the ship is docked.
+TEST_F(BuildingActionsTest, TheFleetListsRouteButtonOpensTheCaravansRouteEditorOverTheIsland) {
+    IslandMapStruct& island = AddIsland(Type::City, Owner::ByAiNonPurchasable, {"velmora_caravan_office"});
+    auto* office = RecordAt<velmora::ShippingOfficeTileStruct>(island, 0);
+    ASSERT_NE(office, nullptr);
+    office->AddShip(ShipData(ShipData::SHIP_TYPE::SMOL, 6, 2, 4, 6, 20, 10.f, 20.f, 1.0f, 2, 900, 30.f));
+    office->AddShip(ShipData(ShipData::SHIP_TYPE::MEDIUM, 8, 3, 5, 8, 30, 20.f, 30.f, 1.0f, 3, 2500, 32.f));
+    Ship().currentFuel = 0.f;
+    Load();
+    Settle();
+    const std::string islandScene = engine::SceneManager::ActiveSceneName();
+    auto* map = dynamic_cast<velmora::MapWindow*>(scene->fleetMenu->map);
+    ASSERT_NE(map, nullptr) << "the fleet list has a map to plan routes on";
+    ASSERT_NE(map->towButton, nullptr);
+    EXPECT_FALSE(map->towButton->GetGameObject()->IsActiveSelf()) << "no tow is offered on the island";
+    EXPECT_FALSE(map->GetGameObject()->IsActiveSelf());
+
+    OpenAndChoose(0, "navigate_caravans");
+    velmora::ShipFleetMenu* fleet = scene->fleetMenu;
+    ASSERT_EQ(fleet->addedObjects.size(), 2u);
+    auto* entry = fleet->addedObjects[1]->GetComponent<velmora::ShipFleetMenuButton>();
+    ASSERT_TRUE(entry && entry->plotRouteButton);
+    entry->plotRouteButton->Press();
+    Seconds(1.f);
+    EXPECT_TRUE(map->GetGameObject()->IsActiveInHierarchy());
+    EXPECT_TRUE(map->caravanOfficeModeHideEnabled);
+    EXPECT_EQ(map->selectedCaravan, &office->availableShipList[1]);
+    EXPECT_FALSE(map->shipImage->GetGameObject()->IsActiveSelf()) << "the docked ship is not drawn at sea";
+    ASSERT_NE(map->caravanMenu, nullptr);
+    ASSERT_TRUE(map->caravanMenu->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), islandScene) << "the player stays on the island";
+
+    engine::Button* close = nullptr;
+    for (engine::Button* button : map->caravanMenu->contentTransform->GetGameObject()->GetComponentsInChildren<engine::Button>()) {
+        auto* label = button->GetGameObject()->GetComponentInChildren<engine::Label>(true);
+        if (label && label->Text() == "Close") close = button;
+    }
+    ASSERT_NE(close, nullptr);
+    close->Press();
+    Seconds(1.f);
+    EXPECT_FALSE(map->GetGameObject()->IsActiveSelf()) << "the whole map slides away";
+    EXPECT_FALSE(map->towButton->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), islandScene) << "the player stays on the island";
 }
 
 // ---- the bazaar stall ----
