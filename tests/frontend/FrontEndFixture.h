@@ -36,6 +36,29 @@
 
 namespace frontendtest {
 
+inline void EmptyGameDataFolder() {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::Path(), ec)) {
+        std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
+// Saves and drops the profile, puts back every service and hook the start-up was given and empties
+// the data folder, so the next test in this process starts as on a fresh install.
+inline void ResetStartUpServices() {
+    velmora::Profile::FinishSaving();
+    velmora::Profile::DestroyInstance();
+    velmora::GameServiceWrapper::SetInstance(nullptr);
+    velmora::LoadingScene::systemLanguage = nullptr;
+    velmora::LoadingSceneLayout::cloudClient = nullptr;
+    velmora::GraphicSettingsMenu::screenControl = nullptr;
+    velmora::Profile::preliminaryLanguage.clear();
+    engine::UrlOpener::SetSpawner(nullptr);
+    engine::Time::SetTimeScale(1.0f);
+    velmora::UiSounds::Clear();
+    EmptyGameDataFolder();
+}
+
 class RecordingScreen : public velmora::GraphicSettingsMenu::ScreenControl {
 public:
     std::vector<engine::SizeI> Resolutions() override { return {{1920, 1080}}; }
@@ -84,25 +107,10 @@ protected:
         // A later test in this process meets only the scenes it registers itself.
         engine::SceneManager::UnregisterScene(velmora::LoadingScene::SCENE_NAME);
         engine::SceneManager::UnregisterScene(velmora::MainMenuScene::SCENE_NAME);
-        velmora::Profile::FinishSaving();
-        velmora::Profile::DestroyInstance();
-        velmora::GameServiceWrapper::SetInstance(nullptr);
-        velmora::LoadingScene::systemLanguage = nullptr;
-        velmora::LoadingSceneLayout::cloudClient = nullptr;
-        velmora::GraphicSettingsMenu::screenControl = nullptr;
-        velmora::Profile::preliminaryLanguage.clear();
-        engine::UrlOpener::SetSpawner(nullptr);
-        engine::Time::SetTimeScale(1.0f);
-        velmora::UiSounds::Clear();
-        EmptyDataFolder();
+        ResetStartUpServices();
     }
 
-    static void EmptyDataFolder() {
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::Path(), ec)) {
-            std::filesystem::remove_all(entry.path(), ec);
-        }
-    }
+    static void EmptyDataFolder() { EmptyGameDataFolder(); }
 
     // Frames until the condition holds; false after `seconds` of frames.
     bool Within(float seconds, const std::function<bool()>& condition) {

@@ -65,24 +65,10 @@ GameWorld::GameWorld() {
 
 GameWorld::~GameWorld() {
     velmora::ActiveSession::Set(nullptr);
-    velmora::Profile::FinishSaving();
-    velmora::Profile::DestroyInstance();
-    velmora::GameServiceWrapper::SetInstance(nullptr);
-    velmora::LoadingScene::systemLanguage = nullptr;
-    velmora::LoadingSceneLayout::cloudClient = nullptr;
-    velmora::GraphicSettingsMenu::screenControl = nullptr;
-    velmora::Profile::preliminaryLanguage.clear();
-    engine::UrlOpener::SetSpawner(nullptr);
-    engine::Time::SetTimeScale(1.0f);
-    velmora::UiSounds::Clear();
-    EmptyDataFolder();
+    frontendtest::ResetStartUpServices();
 }
 
-void GameWorld::EmptyDataFolder() {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::DataFolder::Path(), ec))
-        std::filesystem::remove_all(entry.path(), ec);
-}
+void GameWorld::EmptyDataFolder() { frontendtest::EmptyGameDataFolder(); }
 
 void GameWorld::ThrowProfileAway() {
     velmora::Profile::FinishSaving();
