@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -23,8 +24,8 @@ engine::RectTransform* HudStyle::Place(const std::string& name, engine::GameObje
 void HudStyle::Panel(engine::GameObject* object) { Sliced(object, "ui/panel_parchment_b24"); }
 
 void HudStyle::PassPresses(engine::GameObject* object) {
-    for (engine::Graphic* graphic : object->GetComponentsInChildren<engine::Graphic>(true))
-        graphic->SetRaycastTarget(false);
+    // A group rather than each graphic: what the hint shows later lets presses through as well.
+    object->AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
 }
 
 engine::Image* HudStyle::Sliced(engine::GameObject* object, const char* sprite) {
