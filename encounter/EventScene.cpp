@@ -1,6 +1,5 @@
 #include "encounter/EventScene.h"
 
-#include <array>
 #include <utility>
 
 #include "core/GameSession.h"
@@ -21,6 +20,7 @@
 #include "engine/time/WaitForSeconds.h"
 #include "engine/ui/Canvas.h"
 #include "island/Docking.h"
+#include "island/layout/IslandBackdropLayout.h"
 #include "ui/AmbientPlayer.h"
 #include "ui/Fader.h"
 #include "ui/IntroDialogMenu.h"
@@ -122,42 +122,7 @@ void EventScene::PlayProperSoundtrack() {
 void EventScene::InitBackgrounds(int32_t backgroundType) {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera || backgroundType != ZONE_BACKGROUNDS) return;
-    const float w = static_cast<float>(camera->ViewportSize().width);
-    const float b = camera->WorldView().y;
-    const float h = camera->EffectiveOrthographicSize();
-    const float right = w + 250.0f;
-    const float cameraY = camera->GetTransform()->Position().y;
-    const engine::Color white = engine::Color::White();
-
-    // Bands that follow the camera are laid out from the camera's height, so they stay put.
-    const auto band = [&](ParallaxBackground* layer, engine::Vector2 topLeft, engine::Vector2 bottomRight, bool tinted,
-                          const engine::Color& colour, float gap) {
-        if (!layer) return;
-        engine::Transform* t = layer->GetTransform();
-        t->SetPosition({0.0f, cameraY * layer->relativeToCameraMovementY, t->Position().z});
-        layer->Init(topLeft, bottomRight, tinted, colour, gap);
-    };
-    const auto giantClouds = [&](const std::array<engine::Color, 6>& colours) {
-        if (!giantCloudLayers) return;
-        engine::Transform* group = giantCloudLayers->GetTransform();
-        const engine::Vector3 p = group->Position();
-        group->SetPosition({p.x, b, p.z});
-        giantCloudLayers->SetActive(true);
-        size_t i = 0;
-        for (engine::Transform* child : group->Children()) {
-            auto* layer = child->GetGameObject()->GetComponent<ParallaxBackground>();
-            if (!layer || i >= colours.size()) continue;
-            band(layer, {-w, b + 5.0f}, {right, b + 5.0f}, true, colours[i], 0.0f);
-            ++i;
-        }
-    };
-    const auto tinted = [&](const engine::Color& middle, const engine::Color& far, float gap) {
-        for (int32_t i : LocalMapScene::NON_CLOUD_LAYERS) {
-            if (static_cast<size_t>(i) >= backgrounds.size()) continue;
-            const engine::Color colour = i == 0 ? white : (i <= 3 ? middle : far);
-            band(backgrounds[static_cast<size_t>(i)], {-w, h + 5.0f}, {right, 2.0f}, true, colour, gap);
-        }
-    };
+    const IslandBackdropLayout::Bands bands(*camera, static_cast<float>(camera->ViewportSize().width) + 250.0f);
     const auto sky = [&](const engine::SpritePtr& sprite, engine::Color colour) {
         if (staticBackground && sprite) staticBackground->SetSprite(sprite);
         camera->SetBackgroundColor(colour);
@@ -170,22 +135,25 @@ void EventScene::InitBackgrounds(int32_t backgroundType) {
     const int32_t zone = map && ship ? map->GetTileIdByMapCoords(ship->mapPosition) : 0;
     if (GameMap::TileIsRedZone(zone)) {
         sky(redZoneBackground, Bytes(72, 153, 172));
-        giantClouds(LocalMapScene::redZoneColors);
+        bands.GiantClouds(giantCloudLayers, &LocalMapScene::redZoneColors);
     } else if (GameMap::TileIsYellowZone(zone)) {
         sky(yellowZoneBackground, Bytes(223, 160, 147));
-        tinted(Bytes(205, 134, 136), Bytes(216, 149, 142), 60.0f);
-        giantClouds(LocalMapScene::yellowZoneColors);
+        bands.TintedBackgrounds(backgrounds, Bytes(205, 134, 136), Bytes(216, 149, 142), 60.0f);
+        bands.GiantClouds(giantCloudLayers, &LocalMapScene::yellowZoneColors);
     } else if (GameMap::TileIsLightblueZone(zone)) {
         sky(lightblueZoneBackground, Bytes(128, 158, 162));
-        tinted(Bytes(106, 136, 148), Bytes(118, 148, 155), 100.0f);
-        giantClouds(LocalMapScene::lightblueZoneColors);
+        bands.TintedBackgrounds(backgrounds, Bytes(106, 136, 148), Bytes(118, 148, 155), 100.0f);
+        bands.GiantClouds(giantCloudLayers, &LocalMapScene::lightblueZoneColors);
     } else {
-        for (ParallaxBackground* layer : backgrounds) band(layer, {-w, h + 5.0f}, {right, 2.0f}, false, white, 0.0f);
+        const engine::Color white = engine::Color::White();
+        const float w = bands.Width();
+        const float b = bands.Bottom();
+        for (ParallaxBackground* layer : backgrounds) bands.Background(layer, false, white, 0.0f);
         for (ParallaxBackground* layer : cloudLayers) {
             if (!layer) continue;
             engine::Transform* t = layer->GetTransform();
             t->SetPosition({t->Position().x, b, t->Position().z});
-            layer->Init({-w, b + 5.0f}, {right, b + 5.0f}, false, white, 0.0f);
+            layer->Init({-w, b + 5.0f}, {bands.Right(), b + 5.0f}, false, white, 0.0f);
         }
     }
 }

@@ -57,9 +57,6 @@ public:
     static constexpr float MELODY_REPEAT_GAP = 0.25f;
     static constexpr int32_t MELODY_REPEATS = 3;
     static constexpr float OUTCOME_DELAY = 1.5f;
-    // Flying notes leave from this far right of the panel (screen pixels), then 40 units more.
-    static constexpr float NOTE_RISE_SHIFT = 263.0f;
-    static constexpr float NOTE_RISE_OFFSET_X = 40.0f;
 
     // Each position: the same note is right and in place; a secret note played elsewhere in the
     // attempt is right but misplaced; anything else is wrong.

@@ -50,6 +50,7 @@
 #include "island/displays/GrietteStatue.h"
 #include "island/displays/OraWorkshop.h"
 #include "island/displays/ShipwreckChicken.h"
+#include "island/layout/IslandBackdropLayout.h"
 #include "island/story/QuestAnimator.h"
 #include "trade/ContainerControls.h"
 #include "trade/ShipPurchaseMenu.h"
@@ -517,50 +518,13 @@ void LocalMapScene::ShowMail(Mail& mail) {
 void LocalMapScene::SetUpBackgrounds() {
     engine::Camera* camera = engine::Camera::Main();
     if (!camera || !activeIslandStruct) return;
-    const engine::RectF view = camera->WorldView();
     const float w = static_cast<float>(camera->ViewportSize().width);
-    const float b = view.y;
-    const float h = camera->EffectiveOrthographicSize();
     const float r = islandRenderer ? islandRenderer->rightBorder : 0.0f;
-    const float right = r + static_cast<float>(ResourceGatheringSceneControls::BORDER_TRESHOLD) + w;
+    const IslandBackdropLayout::Bands bands(
+        *camera, r + static_cast<float>(ResourceGatheringSceneControls::BORDER_TRESHOLD) + w);
     const engine::Color white = engine::Color::White();
-
-    // A band is laid out where its camera following will keep it, so its pieces stay where they
-    // were put: bands that follow the camera up and down hang from the camera's height.
-    const float cameraY = camera->GetTransform()->Position().y;
-    const auto initBand = [&](ParallaxBackground* layer, engine::Vector2 topLeft, engine::Vector2 bottomRight,
-                              bool tinted, const engine::Color& colour, float gap) {
-        if (!layer) return;
-        engine::Transform* t = layer->GetTransform();
-        t->SetPosition({0.0f, cameraY * layer->relativeToCameraMovementY, t->Position().z});
-        layer->Init(topLeft, bottomRight, tinted, colour, gap);
-    };
-    const auto cloudGroup = [&](const std::array<engine::Color, 6>* colours) {
-        if (!giantCloudLayers) return;
-        engine::Transform* group = giantCloudLayers->GetTransform();
-        const engine::Vector3 p = group->Position();
-        group->SetPosition({p.x, b, p.z});
-        giantCloudLayers->SetActive(true);
-        size_t i = 0;
-        for (engine::Transform* child : group->Children()) {
-            auto* layer = child->GetGameObject()->GetComponent<ParallaxBackground>();
-            if (!layer) continue;
-            const bool tinted = colours && i < colours->size();
-            initBand(layer, {-w, b + 5.0f}, {right, b + 5.0f}, tinted, tinted ? (*colours)[i] : white, 0.0f);
-            ++i;
-        }
-    };
-    const auto backgroundBand = [&](size_t i, bool tinted, const engine::Color& colour, float gap) {
-        if (i < backgrounds.size()) initBand(backgrounds[i], {-w, h + 5.0f}, {right, 2.0f}, tinted, colour, gap);
-    };
     const auto plainBackgrounds = [&] {
-        for (size_t i = 0; i < backgrounds.size(); ++i) backgroundBand(i, false, white, 0.0f);
-    };
-    const auto tintedBackgrounds = [&](const engine::Color& middle, const engine::Color& far, float gap) {
-        for (int32_t i : NON_CLOUD_LAYERS) {
-            const engine::Color colour = i == 0 ? white : (i <= 3 ? middle : far);
-            backgroundBand(static_cast<size_t>(i), true, colour, gap);
-        }
+        for (ParallaxBackground* layer : backgrounds) bands.Background(layer, false, white, 0.0f);
     };
     const auto sky = [&](const engine::SpritePtr& sprite, engine::Color colour) {
         if (staticBackground && sprite) staticBackground->SetSprite(sprite);
@@ -571,27 +535,29 @@ void LocalMapScene::SetUpBackgrounds() {
     if (type == Type::Giants || type == Type::GiantHands) {
         sky(giantBackground, Bytes(47, 55, 82));
         if (overlayStorm) overlayStorm->SetActive(true);
-        cloudGroup(nullptr);
+        bands.GiantClouds(giantCloudLayers, nullptr);
         return;
     }
     GameMap* map = ActiveSession::Map();
     const int32_t zone = map ? map->GetTileIdByMapCoords(activeIslandStruct->mapPos) : 0;
     if (GameMap::TileIsRedZone(zone)) {
         sky(redZoneBackground, Bytes(72, 153, 172));
-        cloudGroup(&redZoneColors);
+        bands.GiantClouds(giantCloudLayers, &redZoneColors);
         // The ordinary layers keep their plain look.
         plainBackgrounds();
     } else if (GameMap::TileIsYellowZone(zone)) {
         sky(yellowZoneBackground, Bytes(223, 160, 147));
-        tintedBackgrounds(Bytes(205, 134, 136), Bytes(216, 149, 142), 60.0f);
-        cloudGroup(&yellowZoneColors);
+        bands.TintedBackgrounds(backgrounds, Bytes(205, 134, 136), Bytes(216, 149, 142), 60.0f);
+        bands.GiantClouds(giantCloudLayers, &yellowZoneColors);
     } else if (GameMap::TileIsLightblueZone(zone)) {
         sky(lightblueZoneBackground, Bytes(128, 158, 162));
-        tintedBackgrounds(Bytes(106, 136, 148), Bytes(118, 148, 155), 100.0f);
-        cloudGroup(&lightblueZoneColors);
+        bands.TintedBackgrounds(backgrounds, Bytes(106, 136, 148), Bytes(118, 148, 155), 100.0f);
+        bands.GiantClouds(giantCloudLayers, &lightblueZoneColors);
     } else {
         plainBackgrounds();
-        for (ParallaxBackground* layer : cloudLayers) initBand(layer, {-w, b + 5.0f}, {right, b + 5.0f}, false, white, 0.0f);
+        const float b = bands.Bottom();
+        for (ParallaxBackground* layer : cloudLayers)
+            bands.Band(layer, {-w, b + 5.0f}, {bands.Right(), b + 5.0f}, false, white, 0.0f);
     }
 }
 

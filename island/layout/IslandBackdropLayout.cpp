@@ -154,4 +154,52 @@ IslandBackdropLayout::Backdrop IslandBackdropLayout::Build(engine::GameObject* r
     return scene;
 }
 
+IslandBackdropLayout::Bands::Bands(engine::Camera& camera, float right)
+    : w_(static_cast<float>(camera.ViewportSize().width)),
+      b_(camera.WorldView().y),
+      h_(camera.EffectiveOrthographicSize()),
+      right_(right),
+      cameraY_(camera.GetTransform()->Position().y) {}
+
+void IslandBackdropLayout::Bands::Band(ParallaxBackground* layer, engine::Vector2 topLeft, engine::Vector2 bottomRight,
+                                       bool tinted, const engine::Color& colour, float gap) const {
+    if (!layer) return;
+    engine::Transform* t = layer->GetTransform();
+    t->SetPosition({0.0f, cameraY_ * layer->relativeToCameraMovementY, t->Position().z});
+    layer->Init(topLeft, bottomRight, tinted, colour, gap);
+}
+
+void IslandBackdropLayout::Bands::Background(ParallaxBackground* layer, bool tinted, const engine::Color& colour,
+                                             float gap) const {
+    Band(layer, {-w_, h_ + 5.0f}, {right_, 2.0f}, tinted, colour, gap);
+}
+
+void IslandBackdropLayout::Bands::GiantClouds(engine::GameObject* group,
+                                              const std::array<engine::Color, 6>* colours) const {
+    if (!group) return;
+    engine::Transform* t = group->GetTransform();
+    const engine::Vector3 p = t->Position();
+    t->SetPosition({p.x, b_, p.z});
+    group->SetActive(true);
+    size_t i = 0;
+    for (engine::Transform* child : t->Children()) {
+        auto* layer = child->GetGameObject()->GetComponent<ParallaxBackground>();
+        if (!layer) continue;
+        const bool tinted = colours && i < colours->size();
+        Band(layer, {-w_, b_ + 5.0f}, {right_, b_ + 5.0f}, tinted, tinted ? (*colours)[i] : engine::Color::White(),
+             0.0f);
+        ++i;
+    }
+}
+
+void IslandBackdropLayout::Bands::TintedBackgrounds(const std::vector<ParallaxBackground*>& backgrounds,
+                                                    const engine::Color& middle, const engine::Color& far,
+                                                    float gap) const {
+    for (int32_t i : LocalMapScene::NON_CLOUD_LAYERS) {
+        if (static_cast<size_t>(i) >= backgrounds.size()) continue;
+        const engine::Color colour = i == 0 ? engine::Color::White() : (i <= 3 ? middle : far);
+        Background(backgrounds[static_cast<size_t>(i)], true, colour, gap);
+    }
+}
+
 }  // namespace velmora

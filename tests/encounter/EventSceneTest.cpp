@@ -30,6 +30,7 @@
 #include "tests/encounter/EncounterSceneFixture.h"
 #include "ui/PauseMenu.h"
 #include "ui/animation/BasicAnimation.h"
+#include "ui/animation/ParallaxBackground.h"
 #include "ui/hud/InfoPanels.h"
 
 namespace encountertest {
@@ -145,6 +146,61 @@ TEST_F(EncounterSceneTest, TheSkyIsThatOfTheSeaTheShipWasTakenFrom) {
     Load();
     EXPECT_FALSE(scene->giantCloudLayers->IsActiveSelf());
     EXPECT_NE(scene->staticBackground->GetSprite(), scene->yellowZoneBackground);
+}
+
+TEST_F(EncounterSceneTest, TheZoneBandsReachAcrossTheViewAndTheCloudsSitAtItsBottom) {
+    using velmora::GameMap;
+    using velmora::ParallaxBackground;
+    struct Case {
+        const char* zone;
+        bool (*test)(int32_t);
+        bool tintsBackgrounds;
+    };
+    const Case cases[] = {
+        {"red", &GameMap::TileIsRedZone, false},
+        {"yellow", &GameMap::TileIsYellowZone, true},
+        {"light blue", &GameMap::TileIsLightblueZone, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        const auto cell = CellWhere(c.test);
+        ASSERT_TRUE(cell.has_value());
+        Ship().mapPosition = *cell;
+        Load();
+        engine::Camera* camera = engine::Camera::Main();
+        const float w = static_cast<float>(camera->ViewportSize().width);
+        const float h = camera->EffectiveOrthographicSize();
+        const float right = w + 250.0f;
+
+        // Every storm band hangs just above the group, which stands at the bottom of the view.
+        const float bottom = scene->giantCloudLayers->GetTransform()->Position().y;
+        size_t clouds = 0;
+        for (engine::Transform* child : scene->giantCloudLayers->GetTransform()->Children()) {
+            auto* band = child->GetGameObject()->GetComponent<ParallaxBackground>();
+            if (!band) continue;
+            ++clouds;
+            EXPECT_EQ(band->topLeft, (engine::Vector2{-w, bottom + 5.0f}));
+            EXPECT_EQ(band->bottomRight, (engine::Vector2{right, bottom + 5.0f}));
+        }
+        EXPECT_GT(clouds, 0u);
+
+        // The yellow and light-blue seas lay the rows out that are not clouds; the cloud rows
+        // and every row of the red sea stay as they were.
+        ASSERT_GT(scene->backgrounds.size(), 1u);
+        for (size_t i = 0; i < scene->backgrounds.size(); ++i) {
+            SCOPED_TRACE(i);
+            const ParallaxBackground* row = scene->backgrounds[i];
+            const bool listed = std::find(velmora::LocalMapScene::NON_CLOUD_LAYERS.begin(),
+                                          velmora::LocalMapScene::NON_CLOUD_LAYERS.end(),
+                                          static_cast<int32_t>(i)) != velmora::LocalMapScene::NON_CLOUD_LAYERS.end();
+            if (c.tintsBackgrounds && listed) {
+                EXPECT_EQ(row->topLeft, (engine::Vector2{-w, h + 5.0f}));
+                EXPECT_EQ(row->bottomRight, (engine::Vector2{right, 2.0f}));
+            } else {
+                EXPECT_EQ(row->toX, 0.0f) << "a row left alone is never laid out";
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- dialogues
