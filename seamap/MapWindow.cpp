@@ -627,12 +627,20 @@ float MapWindow::getShipSpeed() {
 }
 
 void MapWindow::AdvanceMoveTime(float seconds) {
+    caravanStep.Clear();
     StepCaravans(seconds);
+    ShowCaravanStep();
     if (GameSession* session = Session()) session->timer.Advance(seconds);
 }
 
 void MapWindow::PassTime(float seconds) {
-    CaravanAutomation::InSteps(seconds, [this](float piece) { AdvanceMoveTime(piece); });
+    // The caravans and the clock go piece by piece; the overlay shows only where they ended up.
+    caravanStep.Clear();
+    CaravanAutomation::InSteps(seconds, [this](float piece) {
+        StepCaravans(piece);
+        if (GameSession* session = Session()) session->timer.Advance(piece);
+    });
+    ShowCaravanStep();
 }
 
 void MapWindow::StepCaravans(float seconds) {
@@ -644,8 +652,11 @@ void MapWindow::StepCaravans(float seconds) {
         caravanOffices = CaravanAutomation::ListOffices(*map);
         caravanOfficesListed = true;
     }
-    caravanStep.Clear();
     CaravanAutomation::Step(*session, *map, caravanOffices, seconds, caravanStep);
+}
+
+void MapWindow::ShowCaravanStep() {
+    if (!Session() || !Map()) return;
     for (const CaravanAutomation::Ping& ping : caravanStep.pings) PingRoutePoint(ping);
     UpdateCaravanInfo(false);
     if (caravanStep.routeEnded) SendCaravanStatusMessage();

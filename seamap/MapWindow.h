@@ -283,7 +283,7 @@ public:
     MapCamera camera;
     IslandSelection selection;
     MapOverlay overlay;
-    // What the last caravan step did, kept to reuse its list.
+    // What the caravans did since time last passed, kept to reuse its list.
     CaravanAutomation::StepOutcome caravanStep;
 
     // The octopus capture's and the visit's scene changes, replaceable by tests.
@@ -311,7 +311,9 @@ private:
     void AddPointer(engine::GameObject* target);
     void ReturnPooledChildren(engine::RectTransform* container);
     void ShowFlyingText(int32_t islandId, const std::string& text, engine::SpritePtr icon, bool aboveFog);
+    // Sails the caravans, adding what they did to caravanStep; ShowCaravanStep draws it.
     void StepCaravans(float seconds);
+    void ShowCaravanStep();
     void HandleCaravanControls();
     void PickIslandInDirection(float h, float v);
     // The island icons as the gamepad picks see them.
