@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -312,26 +311,6 @@ void ResourceContainer::CopyItemsTo(ResourceContainer& target) const {
     for (const StoredItem& s : stacks) target.Add(s.key, s.amount, ResourceLoader::GetMaxStackSize(s.key));
 }
 
-namespace {
-
-// A number that differs for different goods keys almost always, so the merge's search for a later
-// stack of the same good compares integers and touches the strings only on a likely match.
-uint64_t KeyPrint(std::string_view key) {
-    const size_t n = key.size();
-    if (n < 8) {
-        uint64_t a = n;
-        for (char c : key) a = (a << 8) | static_cast<uint8_t>(c);
-        return a;
-    }
-    if (n > 16) return std::hash<std::string_view>{}(key);
-    uint64_t a, b;
-    std::memcpy(&a, key.data(), 8);
-    std::memcpy(&b, key.data() + n - 8, 8);
-    return (a * 0x9e3779b97f4a7c15ull) ^ (b * 0xc2b2ae3d27d4eb4full) ^ n;
-}
-
-}  // namespace
-
 void ResourceContainer::AutoArrange() {
     // Key prints of the slots as they are now. Merging only empties slots and never changes a
     // key, so they hold for the whole walk, unless a listener of the change event edits the
@@ -343,7 +322,7 @@ void ResourceContainer::AutoArrange() {
     const size_t count = currentItems.size();
     const bool printed = count <= MAX_PRINTED && onContainerChanged.ListenerCount() == 0;
     if (printed) {
-        for (size_t i = 0; i < count; ++i) prints[i] = currentItems[i] ? KeyPrint(currentItems[i]->key) : 0;
+        for (size_t i = 0; i < count; ++i) prints[i] = currentItems[i] ? ResourceLoader::KeyPrint(currentItems[i]->key) : 0;
     }
     for (size_t i = 0; i < currentItems.size(); ++i) {
         StoredItem* front = currentItems[i].get();

@@ -51,7 +51,7 @@ ResourceLoader::ResourceLoader(std::vector<Resource> entries, const IconLoader& 
     activeLoader = this;
 }
 
-uint64_t ResourceLoader::Print(std::string_view key) {
+uint64_t ResourceLoader::KeyPrint(std::string_view key) {
     // Goods keys are short ("res_apple_juice"): the first and last eight bytes and the length
     // tell them apart; longer or shorter keys mix every byte.
     const size_t n = key.size();
@@ -75,7 +75,7 @@ void ResourceLoader::IndexEntries() {
     slots_.assign(size, Slot{});
     slotMask_ = size - 1;
     for (const auto& [key, resource] : resourceDictionary) {
-        const uint64_t print = Print(key);
+        const uint64_t print = KeyPrint(key);
         size_t at = static_cast<size_t>(print) & slotMask_;
         while (slots_[at].resource) at = (at + 1) & slotMask_;
         slots_[at] = Slot{print, &resource};
@@ -98,7 +98,7 @@ std::string ResourceLoader::DefaultCataloguePath() { return std::string(VELMORA_
 
 const ResourceLoader::Resource* ResourceLoader::GetResource(std::string_view key) const {
     if (slots_.empty()) return nullptr;
-    const uint64_t print = Print(key);
+    const uint64_t print = KeyPrint(key);
     for (size_t at = static_cast<size_t>(print) & slotMask_;; at = (at + 1) & slotMask_) {
         const Slot& slot = slots_[at];
         if (!slot.resource) return nullptr;

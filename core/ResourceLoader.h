@@ -50,6 +50,10 @@ public:
     // The active catalogue's stack limit; 0 while no catalogue is alive.
     static int32_t GetMaxStackSize(std::string_view key);
 
+    // A number that differs for different goods keys almost always and spreads them over its low
+    // bits: searches for a key compare these and touch the strings only on a likely match.
+    static uint64_t KeyPrint(std::string_view key);
+
     // Every key in the order of the data, for tables that list all goods.
     std::vector<std::string> Keys() const;
 
@@ -75,7 +79,6 @@ private:
         uint64_t print = 0;
         const Resource* resource = nullptr;
     };
-    static uint64_t Print(std::string_view key);
     void IndexEntries();
     std::vector<Slot> slots_;
     size_t slotMask_ = 0;
