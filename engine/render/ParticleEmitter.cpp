@@ -15,15 +15,12 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Spawn() {
+    // Checked before the direction is drawn, so a full emitter takes nothing from the random sequence.
     if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
-    Particle p;
-    p.position = GetTransform() ? GetTransform()->Position().XY() : Vector2{};
     const float half = settings_.spread * 0.5f;
     const float angle = (settings_.direction + Random::Range(-half, half)) * 3.14159265358979f / 180.0f;
     const float speed = Random::Range(settings_.speedMin, settings_.speedMax);
-    p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed};
-    p.lifetime = std::max(0.001f, Random::Range(settings_.lifetimeMin, settings_.lifetimeMax));
-    particles_.push_back(p);
+    EmitWithVelocity({std::cos(angle) * speed, std::sin(angle) * speed});
 }
 
 void ParticleEmitter::EmitWithVelocity(Vector2 velocity) {
