@@ -15,7 +15,7 @@ void ParticleEmitter::Emit(int count) {
 }
 
 void ParticleEmitter::Spawn() {
-    // Checked before the draws too: a full emitter takes nothing from the random sequence.
+    // Checked before the direction is drawn, so a full emitter takes nothing from the random sequence.
     if (static_cast<int>(particles_.size()) >= settings_.maxParticles) return;
     const float half = settings_.spread * 0.5f;
     const float angle = (settings_.direction + Random::Range(-half, half)) * 3.14159265358979f / 180.0f;

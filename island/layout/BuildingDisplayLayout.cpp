@@ -109,9 +109,8 @@ void TradePostCrates(GameObject* building, float halfWidth) {
     engine::SpriteRenderer* picture = BuildingPicture(building);
     for (int i = 0; i < 4; ++i) {
         const std::string name = "Crates" + std::to_string(i);
-        GameObject* crates = Part(building, picture, name.c_str(), {halfWidth + 4.0f + 14.0f * static_cast<float>(i), 0.0f, 0.0f},
+        GameObject* crates = Part(building, picture, name.c_str(), {-halfWidth + 14.0f + 24.0f * static_cast<float>(i), 0.0f, 0.0f},
                                   "crates_" + std::to_string(i), 1);
-        crates->GetTransform()->SetLocalPosition({-halfWidth + 14.0f + 24.0f * static_cast<float>(i), 0.0f, 0.0f});
         post->storageTiles.push_back(crates);
     }
 }

@@ -38,7 +38,6 @@
 #include "trade/TradePost.h"
 #include "ui/animation/BasicAnimation.h"
 #include "ui/animation/GraduallyFillingText.h"
-#include "ui/effects/FeedingApple.h"
 #include "world/goals/BuildLighthouseWincondition.h"
 #include "world/records/BotanicalGardenTileStruct.h"
 #include "world/records/HouseTileStruct.h"
@@ -599,11 +598,6 @@ protected:
         LoadDocked();
         return DisplayAt<velmora::FishGod>(0);
     }
-    int Drops() {
-        int n = 0;
-        for (auto* flight : engine::SceneManager::FindObjectsOfType<velmora::FeedingApple>()) n += flight != nullptr;
-        return n;
-    }
 };
 
 TEST_F(FishGodTest, ItRisesOnceTheShipHasDockedAndOpensItsMouth) {
@@ -677,12 +671,11 @@ TEST_F(BuildingDisplaysTest, TheWiseMensTurtleBobsAndTheGiantsCloudsDriftRound) 
     EXPECT_NEAR(highest - lowest, 4.0f, 0.3f);
 
     engine::GameObject* drift = engine::GameObject::Create("Drift");
-    auto* cloud = drift->AddComponent<velmora::CutsceneClouds>();
+    drift->AddComponent<velmora::CutsceneClouds>();
     drift->GetTransform()->SetLocalPosition({-570.0f, 12.0f, 0.0f});
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(drift->GetTransform()->LocalPosition().y, 0.0f) << "it came round at the right";
     EXPECT_GT(drift->GetTransform()->LocalPosition().x, 600.0f);
-    (void)cloud;
 }
 
 }  // namespace
