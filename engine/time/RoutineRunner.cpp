@@ -1,6 +1,7 @@
 #include "engine/time/RoutineRunner.h"
 
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "engine/platform/Log.h"
@@ -61,7 +62,9 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
     wait = Wait::Condition;
-    condition = std::move(w.predicate);
+    // Adopt the predicate once; any copy of the awaitable the compiler made is trivial.
+    std::unique_ptr<std::function<bool()>> owned(w.predicate);
+    condition = owned ? std::move(*owned) : std::function<bool()>();
     frame = Time::FrameCount();
     return {};
 }

@@ -1,10 +1,17 @@
 #pragma once
-// A book of the model's money messages over a whole game: every change of gold and guild tickets
-// the session announces on the "resources" channel, with what the player was doing when it came
-// (the road names its activity before each piece of play) and the day it came on. It follows
-// the game from scene to scene (each scene has a bus of its own), so nothing announced is missed,
-// and it can say whether the money in the session is what the book adds up to.
+// A book of the model's messages over a whole game: every change of gold and guild tickets the
+// session announces on the "resources" channel, every unit of goods an island's storage of the
+// player announces it took in, and every battery the ship announces it burned for charge, with
+// what the player was doing when it came (the road names its activity before each piece of play)
+// and the day it came on. It follows the game from scene to scene (each scene has a bus of its
+// own), so nothing announced is missed, and it can say whether the money in the session, and the
+// goods in all the player's containers, are what the book adds up to.
+//
+// The game moves every other unit of goods without a word (a trade, a caravan's load, a reward, a
+// building's cost): the step of the road that makes such a change books it with `BookGoods`, from
+// what it read in the model where it made it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,7 +23,8 @@ class Ledger final : public velmora::ObserverEngine::ObserverListener {
 public:
     struct Entry {
         std::string activity;
-        int32_t kind = 0;  // ResourceHolder::RESOURCE_TYPE
+        int32_t kind = 0;  // ResourceHolder::RESOURCE_TYPE; unused for goods
+        std::string good;  // the goods key of a change of goods, "" for money
         int32_t change = 0;
         int32_t total = 0;  // as the message reports it
         int32_t day = 0;    // days since the game began
@@ -46,12 +54,27 @@ public:
     // `now`; otherwise the first entry that breaks the chain.
     std::string Breaks(int32_t kind, int32_t start, int32_t now) const;
 
+    // Units of goods the player holds, per goods key: every ship's hold (the player's and the
+    // caravans berthed at any office) and the storages of the player's islands.
+    using Goods = std::map<std::string, int32_t>;
+    static Goods PlayersGoods();
+    // A change of goods the game made without a message, as the step that made it read it.
+    void BookGoods(const std::string& good, int32_t change);
+    // "" when the goods the player holds are those of the last count plus every change of goods
+    // booked since; otherwise each good that differs. Either way the count now is the next one's
+    // start.
+    std::string GoodsBreak();
+
     const std::vector<Entry>& Entries() const { return entries_; }
 
 private:
     void Follow();
 
+    void Book(Entry entry);
+
     std::vector<Entry> entries_;
+    Goods goodsCounted_;
+    size_t goodsCountedAt_ = 0;
     std::string activity_ = "starting";
     bool closed_ = false;
     velmora::ObserverEngine* followed_ = nullptr;

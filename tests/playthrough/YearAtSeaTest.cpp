@@ -2,10 +2,12 @@
 // the post office and handed in at its guild for the reward, then week after week the days passed
 // under fast-forward with the bill paid, and each week the game saved by leaving for the main
 // menu, the profile thrown away and the slot continued from the file. A ledger of the model's
-// money messages books every change of gold under what the player was doing; the road proves that
-// gold changes only through what it did (the fuel bought, the letter's reward, the weekly bill) by
-// exactly what those come to, that the book adds up to the gold in the session at every step, and
-// that each week's game read back from the file equals the game left.
+// messages books every change of gold, and every unit of goods the game announces, under what the
+// player was doing; the road proves that gold changes only through what it did (the fuel bought,
+// the letter's reward, the weekly bill) by exactly what those come to, that the book adds up to the
+// gold in the session and to the goods in all the player's containers at every step (the hold's
+// batteries burn only while sailing, as the ship announces them), and that each week's game read
+// back from the file equals the game left.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -51,8 +53,14 @@ struct Year {
 bool BookAddsUp(Player& p, const Year& year) {
     const std::string broken = year.ledger->Breaks(kGold, year.goldAtStart, Gold());
     if (!p.Check(broken.empty(), "the ledger does not add up: " + broken)) return false;
-    const auto stray = year.ledger->Outside({"refuelling", "paying the week's upkeep", "handing in a letter"});
-    return p.Check(stray.empty(), stray.empty() ? "" : "gold changed outside what the road did: " + Describe(stray.front()));
+    const std::string goods = year.ledger->GoodsBreak();
+    if (!p.Check(goods.empty(), "the goods the player holds are not what the book says: " + goods)) return false;
+    // Sailing may burn the hold's batteries once the tank runs dry; it costs no gold.
+    const auto stray =
+        year.ledger->Outside({"refuelling", "paying the week's upkeep", "handing in a letter", "sailing"});
+    if (!p.Check(stray.empty(), stray.empty() ? "" : "the book changed outside what the road did: " + Describe(stray.front())))
+        return false;
+    return p.Check(year.ledger->Sum(kGold, "sailing") == 0, "sailing cost gold");
 }
 
 RoadStep TheBookOpens(Year& year) {
@@ -89,7 +97,9 @@ RoadStep ALetterCarried(Year& year) {
                 const int32_t target = letter->GetTargetIslandId();
                 const int32_t tile = letter->GetTargetTileId();
                 const int32_t reward = letter->goldReward;
-                if (!(steps::BackToSea().play(p) && sea::SailAndVisit(p, target))) return false;
+                if (!steps::BackToSea().play(p)) return false;
+                year.ledger->During("sailing");
+                if (!sea::SailAndVisit(p, target)) return false;
                 year.ledger->During("handing in a letter");
                 const size_t from = year.ledger->Entries().size();
                 const bool handedIn = island::HandInQuest(p, tile);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "engine/platform/LogCapture.h"
@@ -100,6 +101,27 @@ TEST_F(Routines, NextFrameAndWaitUntilNeverResumeInTheStartingFrame) {
     gate = true;
     Frame();
     EXPECT_EQ(phase, 3);
+}
+
+// A condition that owns what it looks at keeps exactly one reference while it waits and gives
+// it back when the routine ends: the compiler's copies of the awaitable must not release it again.
+TEST_F(Routines, AWaitingConditionHoldsItsSharedCaptureOnceAndReleasesIt) {
+    auto gate = std::make_shared<bool>(false);
+    bool passed = false;
+    owner->StartRoutine([](std::shared_ptr<bool> g, bool* done) -> Routine {
+        auto open = [g] { return *g; };
+        co_await WaitUntil{open};
+        *done = true;
+    }(gate, &passed));
+    Frames(2);
+    // Ours, the routine's parameter, its named condition and the copy the routine waits on.
+    EXPECT_EQ(gate.use_count(), 4);
+    EXPECT_FALSE(passed);
+    *gate = true;
+    Frame();
+    EXPECT_TRUE(passed);
+    Frame();
+    EXPECT_EQ(gate.use_count(), 1);
 }
 
 TEST_F(Routines, AwaitingAnotherRoutineRunsItToTheEndFirst) {
