@@ -68,12 +68,16 @@ int32_t GoldOf(const std::vector<Cost>& costs) {
     return gold;
 }
 
-// The whole book: it adds up to the gold in the session and holds no change the road did not make.
-bool BookAddsUp(Player& p, const SandboxRoadState& state) {
+// The whole book: it adds up to the gold in the session and to the goods the player holds, and
+// holds no change of gold the road did not make (sailing may burn the hold's batteries anywhere).
+bool BookAddsUp(Player& p, SandboxRoadState& state) {
     const std::string broken = state.ledger->Breaks(kGold, state.goldAtStart, Gold());
     if (!p.Check(broken.empty(), "the ledger does not add up: " + broken)) return false;
-    const auto stray = state.ledger->Outside(Activities());
-    return p.Check(stray.empty(), stray.empty() ? "" : "gold changed outside the booked steps: " + Describe(stray.front()));
+    const std::string goods = state.ledger->GoodsBreak();
+    if (!p.Check(goods.empty(), "the goods the player holds are not what the book says: " + goods)) return false;
+    for (const Ledger::Entry& stray : state.ledger->Outside(Activities()))
+        if (stray.good.empty()) return p.Check(false, "gold changed outside the booked steps: " + Describe(stray));
+    return true;
 }
 
 // The step played with its gold booked under the activity: what the book has for it must be what
@@ -129,9 +133,12 @@ RoadStep SailToTheNearestTradePost() {
 }
 
 // Plays one trade and checks that the gold moved by the balance the exchange showed, one way.
-bool Settle(Player& p, island::Trade& trade, bool buying) {
+bool Settle(Player& p, Ledger& ledger, island::Trade& trade, bool buying) {
     const int32_t gold = Gold();
     if (!island::TradeAtThePost(p, trade)) return false;
+    // The exchange moves goods without a message: the book takes them as the trade read them.
+    if (trade.buy > 0) ledger.BookGoods(trade.buyKey, trade.buy);
+    if (trade.sell > 0) ledger.BookGoods(trade.sellKey, -trade.sell);
     const std::string what = buying ? "buying " + trade.buyKey : "selling " + trade.sellKey;
     return p.Check(buying ? trade.paid > 0 : trade.paid < 0,
                    what + " showed a balance of " + std::to_string(trade.paid)) &&
@@ -145,8 +152,8 @@ bool TakenByTheStorage(const std::string& key) {
     return false;
 }
 
-RoadStep BuyAndSellAtThePost() {
-    return {"buy at the post the goods a storage takes, and sell goods from the hold", [](Player& p) {
+RoadStep BuyAndSellAtThePost(SandboxRoadState& state) {
+    return {"buy at the post the goods a storage takes, and sell goods from the hold", [&state](Player& p) {
                 const velmora::TradePostTileStruct* post = PostOf(IslandAt());
                 if (!p.Check(post != nullptr, "the island has no trade post")) return false;
                 // A good the ship set out with that the post deals in; without one, two more of
@@ -168,12 +175,12 @@ RoadStep BuyAndSellAtThePost() {
                     island::Trade buying;
                     buying.buyKey = cost.id;
                     buying.buy = wanted;
-                    if (!Settle(p, buying, true)) return false;
+                    if (!Settle(p, *state.ledger, buying, true)) return false;
                 }
                 island::Trade selling;
                 selling.sellKey = sold;
                 selling.sell = kSold;
-                return Settle(p, selling, false);
+                return Settle(p, *state.ledger, selling, false);
             }};
 }
 
@@ -216,8 +223,8 @@ RoadStep BuyAnIsland() {
             }};
 }
 
-RoadStep BuildTheStorage() {
-    return {"build a storage on the island bought, paid with the goods from the post", [](Player& p) {
+RoadStep BuildTheStorage(SandboxRoadState& state) {
+    return {"build a storage on the island bought, paid with the goods from the post", [&state](Player& p) {
                 velmora::IslandMapStruct* island = IslandAt();
                 if (!p.Check(island && island->ownership == Owner::ByPlayer, "not on the player's island")) return false;
                 // The bar's island button opens the build menu on an island of the player's.
@@ -267,6 +274,8 @@ RoadStep BuildTheStorage() {
                                                                       " " + key + " after building, not " +
                                                                       std::to_string(left)))
                         return false;
+                for (const Cost& cost : costs)
+                    if (cost.rType == Cost::resType::item) state.ledger->BookGoods(cost.id, -cost.amount);
                 return true;
             }};
 }
@@ -291,11 +300,11 @@ std::vector<RoadStep> SandboxRoad(const SandboxRoadOptions& options, SandboxRoad
         Booked(state, "refuelling", steps::RefuelAtTheDepot()),
         steps::BackToSea(),
         SailToTheNearestTradePost(),
-        Booked(state, "trading", BuyAndSellAtThePost()),
+        Booked(state, "trading", BuyAndSellAtThePost(state)),
         Booked(state, "hiring crew", HireASailor()),
         steps::BackToSea(),
         Booked(state, "buying an island", BuyAnIsland()),
-        Booked(state, "building", BuildTheStorage()),
+        Booked(state, "building", BuildTheStorage(state)),
         steps::BackToSea(),
         Booked(state, "paying the week's upkeep", AWeekAtSea()),
         steps::LeaveForTheMainMenu(),

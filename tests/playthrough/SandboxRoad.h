@@ -6,7 +6,7 @@
 // for the main menu, the process's profile thrown away and the slot continued from the file, whose
 // session must read back equal to the one left. A ledger books every change of gold under the
 // step that made it: each step's book must come to what the step changed, and the book to the
-// gold in the session. The headless road and the road in a real window play this same table.
+// gold in the session and the goods the player holds. The headless road and the road in a real window play this same table.
 #include <cstdint>
 #include <memory>
 #include <vector>
