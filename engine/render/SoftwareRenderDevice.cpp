@@ -623,25 +623,64 @@ inline bool Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01,
 }
 
 #if defined(__SSE2__)
-// Bilinear's opaque mean of four whole texels (RGBA words) in one go, bit for bit: each weighted
-// sum stays below 255 * 256, so 16-bit lanes hold it.
-inline uint32_t OpaqueMean(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t wu, uint32_t wv) {
-    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
-    const uint32_t w2 = ((256 - wu) * wv) >> 8;
-    const uint32_t w3 = 256 - w0 - w1 - w2;
+// Bilinear on four texels given as RGBA words, in vector steps that give its results bit for bit.
+struct Texels4 {
+    __m128i top, bottom;  // 16-bit channels of the upper pair and of the lower pair
+    uint32_t w[4];        // Bilinear's weights
+};
+
+inline Texels4 Spread(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t wu, uint32_t wv) {
+    Texels4 q;
+    q.w[0] = ((256 - wu) * (256 - wv)) >> 8;
+    q.w[1] = (wu * (256 - wv)) >> 8;
+    q.w[2] = ((256 - wu) * wv) >> 8;
+    q.w[3] = 256 - q.w[0] - q.w[1] - q.w[2];
     const __m128i zero = _mm_setzero_si128();
     auto pair = [&](uint32_t a, uint32_t b) {
         return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
                                  zero);
     };
-    auto weights = [](uint32_t a, uint32_t b) {
-        const __m128i w = _mm_cvtsi32_si128(static_cast<int>(a | (b << 16)));
-        const __m128i twice = _mm_unpacklo_epi16(w, w);
-        return _mm_unpacklo_epi32(twice, twice);  // a four times, then b four times
-    };
-    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(pair(t00, t10), weights(w0, w1)), _mm_mullo_epi16(pair(t01, t11), weights(w2, w3)));
+    q.top = pair(t00, t10);
+    q.bottom = pair(t01, t11);
+    return q;
+}
+
+// Two 16-bit factors, the first for the four lanes of one texel, the second for the next texel's.
+inline __m128i PairOf(uint32_t a, uint32_t b) {
+    const __m128i w = _mm_cvtsi32_si128(static_cast<int>(a | (b << 16)));
+    const __m128i twice = _mm_unpacklo_epi16(w, w);
+    return _mm_unpacklo_epi32(twice, twice);
+}
+
+// The opaque mean: each weighted sum stays below 255 * 256, so 16-bit lanes hold it.
+inline uint32_t OpaqueMean(const Texels4& q) {
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(q.top, PairOf(q.w[0], q.w[1])), _mm_mullo_epi16(q.bottom, PairOf(q.w[2], q.w[3])));
     sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))) | 0xFF000000u;
+}
+
+// The edge mean, colours weighted by alpha too: false where it comes out clear. The products
+// need 32 bits; the division is the same single-precision one.
+inline bool EdgeMean(const Texels4& q, uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t& word) {
+    const uint32_t wa[4] = {q.w[0] * (t00 >> 24), q.w[1] * (t10 >> 24), q.w[2] * (t01 >> 24), q.w[3] * (t11 >> 24)};
+    const uint32_t total = wa[0] + wa[1] + wa[2] + wa[3];
+    const uint32_t a = (total + 128) >> 8;
+    if (a == 0) return false;
+    auto products = [](__m128i texels, __m128i factors, __m128i& first, __m128i& second) {
+        const __m128i lo = _mm_mullo_epi16(texels, factors), hi = _mm_mulhi_epu16(texels, factors);
+        first = _mm_unpacklo_epi16(lo, hi);
+        second = _mm_unpackhi_epi16(lo, hi);
+    };
+    __m128i p0, p1, p2, p3;
+    products(q.top, PairOf(wa[0], wa[1]), p0, p1);
+    products(q.bottom, PairOf(wa[2], wa[3]), p2, p3);
+    const __m128i acc = _mm_add_epi32(_mm_add_epi32(p0, p1), _mm_add_epi32(p2, p3));
+    const float inv = 1.0f / static_cast<float>(total);
+    const __m128 mixed = _mm_add_ps(_mm_mul_ps(_mm_cvtepi32_ps(acc), _mm_set1_ps(inv)), _mm_set1_ps(0.5f));
+    __m128i c = _mm_cvttps_epi32(mixed);
+    c = _mm_packus_epi16(_mm_packs_epi32(c, c), _mm_setzero_si128());  // saturates at 255 as Bilinear's min does
+    word = (static_cast<uint32_t>(_mm_cvtsi128_si32(c)) & 0x00FFFFFFu) | (a << 24);
+    return true;
 }
 #endif
 
@@ -773,12 +812,18 @@ void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBot
                 std::memcpy(&t10, row0 + c1, 4);
                 std::memcpy(&t01, row1 + c0, 4);
                 std::memcpy(&t11, row1 + c1, 4);
+                const Texels4 q = Spread(t00, t10, t01, t11, wu, wv);
+                uint32_t word = 0;
                 if ((t00 & t10 & t01 & t11) >> 24 == 255) {
-                    const uint32_t word = OpaqueMean(t00, t10, t01, t11, wu, wv);
-                    std::memcpy(out, &word, 4);
+                    word = OpaqueMean(q);
+                } else if (!EdgeMean(q, t00, t10, t01, t11, word)) {
+                    out[3] = 0;
                     out += 4;
                     continue;
                 }
+                std::memcpy(out, &word, 4);
+                out += 4;
+                continue;
 #endif
                 if (!Bilinear(row0 + c0, row0 + c1, row1 + c0, row1 + c1, wu, wv, rr, gg, bb, aa)) {
                     out[3] = 0;

@@ -608,15 +608,17 @@ TEST(SoftwareRenderDeviceTest, AFrameAfterAnotherIsThePictureOfItsOwnDraws) {
 }
 
 // Inside a stretched picture each pixel is the mean of the four texels around its sample point,
-// weighted in 256ths by nearness (the last weight takes what rounding left) and rounded down;
-// where one of the four is clear the pixel is an edge and lets the background through. Drawn four
-// times its size, the sample points fall on eighths of texels, so the weights are exact.
+// weighted in 256ths by nearness (the last weight takes what rounding left) and rounded down.
+// Where one of the four is not opaque the pixel is an edge: the weights are multiplied by the
+// texels' alphas, the colour is that mean rounded to nearest and the alpha the rounded sum, so
+// clear texels do not darken it. Drawn four times its size, the sample points fall on eighths of
+// texels, so the weights are exact.
 TEST(SoftwareRenderDeviceTest, StretchedPicturesMixTheFourNearestTexels) {
     const int tw = 4, th = 2, scale = 4;
     std::vector<uint8_t> texels(static_cast<size_t>(tw * th * 4));
     for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : (i * 53 + 17) % 256);
-    const int clearTexel = 6;  // second row, third column
-    texels[clearTexel * 4 + 3] = 0;
+    texels[6 * 4 + 3] = 0;    // second row, third column: clear
+    texels[1 * 4 + 3] = 100;  // first row, second column: half-transparent
     SoftwareRenderDevice device({40, 20}, 1);
     auto picture = device.CreateTexture(tw, th, texels, TextureFilter::Linear);
     const int left = 8, top = 4;
@@ -645,17 +647,31 @@ TEST(SoftwareRenderDeviceTest, StretchedPicturesMixTheFourNearestTexels) {
             const int w0 = (256 - wu) * (256 - wv) / 256, w1 = wu * (256 - wv) / 256, w2 = (256 - wu) * wv / 256;
             const int w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
             const int at[4] = {v[0] * tw + u[0], v[0] * tw + u[1], v[1] * tw + u[0], v[1] * tw + u[1]};
+            auto texel = [&](int k, int c) { return int{texels[static_cast<size_t>(at[k] * 4 + c)]}; };
             const Pixel p = At(got, size, left + x, top + y);
-            if (std::find(std::begin(at), std::end(at), clearTexel) != std::end(at)) {
+            std::array<int, 4> want{};
+            if (texel(0, 3) == 255 && texel(1, 3) == 255 && texel(2, 3) == 255 && texel(3, 3) == 255) {
+                int mean[3] = {0, 0, 0};
+                for (int k = 0; k < 4; ++k)
+                    for (int c = 0; c < 3; ++c) mean[c] += texel(k, c) * w[k];
+                want = {mean[0] / 256, mean[1] / 256, mean[2] / 256, 255};
+            } else {
                 ++edges;
-                EXPECT_LT(p.a, 255) << x << ", " << y;
-                continue;
+                int sum[3] = {0, 0, 0}, weights = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const int wa = w[k] * texel(k, 3);
+                    weights += wa;
+                    for (int c = 0; c < 3; ++c) sum[c] += texel(k, c) * wa;
+                }
+                const int alpha = (weights + 128) / 256;
+                // Blended over the clear screen: colour c * alpha / 255, rounded down.
+                for (int c = 0; c < 3 && alpha > 0; ++c) {
+                    const int mean = std::min(255, static_cast<int>(static_cast<float>(sum[c]) * (1.0f / static_cast<float>(weights)) + 0.5f));
+                    want[static_cast<size_t>(c)] = mean * alpha / 255;
+                }
+                want[3] = alpha;
             }
-            int mean[3] = {0, 0, 0};
-            for (int k = 0; k < 4; ++k)
-                for (int c = 0; c < 3; ++c) mean[c] += texels[static_cast<size_t>(at[k] * 4 + c)] * w[k];
-            ASSERT_EQ((std::array<int, 4>{p.r, p.g, p.b, p.a}), (std::array<int, 4>{mean[0] / 256, mean[1] / 256, mean[2] / 256, 255}))
-                << "at " << x << ", " << y;
+            ASSERT_EQ((std::array<int, 4>{p.r, p.g, p.b, p.a}), want) << "at " << x << ", " << y;
         }
     }
     EXPECT_GT(edges, 0);
