@@ -8,10 +8,12 @@
 namespace velmora {
 namespace {
 
-// Every bus alive, so a dying listener can strike itself from each of them.
+// Every bus alive, so a dying listener can strike itself from each of them. Never destroyed:
+// listeners held by other function statics (the profile's sessions) die at exit in an order
+// nobody controls, and they must still find the list.
 std::vector<ObserverEngine*>& LiveBuses() {
-    static std::vector<ObserverEngine*> buses;
-    return buses;
+    static auto* buses = new std::vector<ObserverEngine*>();
+    return *buses;
 }
 
 }  // namespace

@@ -101,25 +101,36 @@ SoftwareRenderDevice::~SoftwareRenderDevice() {
 }
 
 void SoftwareRenderDevice::StartWorkers() {
-    for (int k = 1; k < threads_; ++k) workers_.emplace_back([this, k] { WorkerLoop(k); });
+    for (int k = 1; k < threads_; ++k) workers_.emplace_back([this] { WorkerLoop(); });
 }
 
-void SoftwareRenderDevice::WorkerLoop(int index) {
+void SoftwareRenderDevice::WorkerLoop() {
     uint64_t seen = 0;
     while (true) {
-        int bands = 0, rows = 0;
         {
             std::unique_lock lock(jobMutex_);
             jobReady_.wait(lock, [&] { return stopping_ || jobNumber_ != seen; });
             if (stopping_) return;
             seen = jobNumber_;
-            bands = jobBands_;
-            rows = jobRows_;
         }
-        if (index >= bands) continue;
-        RunBand(region_.top + index * rows, std::min(region_.bottom, region_.top + (index + 1) * rows));
+        RunBands(seen);
+    }
+}
+
+bool SoftwareRenderDevice::TakeBand(uint64_t job, int& band) {
+    std::lock_guard lock(jobMutex_);
+    // A worker that woke late finds its job over (and perhaps the next one's bands cut anew).
+    if (job != jobNumber_ || bandsTaken_ >= jobBands_) return false;
+    band = bandsTaken_++;
+    return true;
+}
+
+void SoftwareRenderDevice::RunBands(uint64_t job) {
+    int band = 0;
+    while (TakeBand(job, band)) {
+        RunBand(bandEdges_[static_cast<size_t>(band)], bandEdges_[static_cast<size_t>(band) + 1]);
         std::lock_guard lock(jobMutex_);
-        if (--bandsLeft_ == 0) jobDone_.notify_one();
+        if (++bandsDone_ == jobBands_) jobDone_.notify_one();
     }
 }
 
@@ -207,18 +218,22 @@ void SoftwareRenderDevice::DrawRegion(const Region& region) {
         return;
     }
     if (workers_.empty()) StartWorkers();
-    const int rows = (height + bands - 1) / bands;
+    // A few bands a thread, so a band that costs more than its estimate holds up no one.
+    constexpr int kBandsPerThread = 3;
+    const int cut = std::min(height, bands * kBandsPerThread);
+    CutBands(cut);
+    uint64_t job = 0;
     {
         std::lock_guard lock(jobMutex_);
-        jobBands_ = bands;
-        jobRows_ = rows;
-        bandsLeft_ = bands - 1;
-        ++jobNumber_;
+        jobBands_ = cut;
+        bandsTaken_ = 0;
+        bandsDone_ = 0;
+        job = ++jobNumber_;
     }
     jobReady_.notify_all();
-    RunBand(region.top, std::min(region.bottom, region.top + rows));
+    RunBands(job);
     std::unique_lock lock(jobMutex_);
-    jobDone_.wait(lock, [&] { return bandsLeft_ == 0; });
+    jobDone_.wait(lock, [&] { return bandsDone_ == jobBands_; });
 }
 
 namespace {
@@ -300,6 +315,81 @@ SoftwareRenderDevice::Region SoftwareRenderDevice::ChangedRegion() const {
     for (size_t i = head; i + tail < lastQueue_.size(); ++i) add(lastQueue_[i], lastLinePoints_);
     for (size_t i = head; i + tail < queue_.size(); ++i) add(queue_[i], linePoints_);
     return dirty;
+}
+
+namespace {
+
+// What the bands are cut by: rough costs in about a nanosecond each, measured on busy frames.
+constexpr double kClearWork = 0.1;    // a pixel cleared
+constexpr double kRowWork = 10.0;     // a draw's edges worked out on a row
+constexpr double kSampleWork = 6.0;   // a kept picture's pixel sampled afresh
+
+// A pixel of the draw: copied, blended or filtered.
+double PixelWork(const SoftwareRenderDevice::Fill& f, float boxWidth) {
+    if (!f.texture) return f.color.a >= 1.0f && f.blend == BlendMode::Alpha ? 0.2 : 1.0;
+    if (f.stretched) return 0.6;
+    if (f.texture->Filter() == TextureFilter::Point) return 1.0;
+    // Drawn about its own size it takes the nearest texel, otherwise four.
+    const float texels = std::abs(f.uv[1].x - f.uv[0].x) * static_cast<float>(f.texture->Width());
+    return std::abs(texels - boxWidth) <= 0.05f * boxWidth + 1.0f ? 1.0 : 6.0;
+}
+
+}  // namespace
+
+void SoftwareRenderDevice::CutBands(int count) {
+    const Region& r = region_;
+    const int height = r.bottom - r.top;
+    // The work of each row, rough: pixels weighted by what they cost, added up as differences
+    // (a draw adds its weight from its first row on and takes it off after its last).
+    rowWork_.assign(static_cast<size_t>(height) + 1, 0.0);
+    auto addRows = [&](int top, int bottom, double perRow) {
+        top = std::max(top, r.top);
+        bottom = std::min(bottom, r.bottom);
+        if (top >= bottom) return;
+        rowWork_[static_cast<size_t>(top - r.top)] += perRow;
+        rowWork_[static_cast<size_t>(bottom - r.top)] -= perRow;
+    };
+    if (clearPending_) addRows(r.top, r.bottom, kClearWork * (r.right - r.left));
+    for (const Fill& f : queue_) {
+        if (f.lineFirst >= 0) continue;  // hairlines: a pixel or two a row
+        const float minX = std::min({f.p[0].x, f.p[1].x, f.p[2].x, f.p[3].x});
+        const float maxX = std::max({f.p[0].x, f.p[1].x, f.p[2].x, f.p[3].x});
+        const float minY = std::min({f.p[0].y, f.p[1].y, f.p[2].y, f.p[3].y});
+        const float maxY = std::max({f.p[0].y, f.p[1].y, f.p[2].y, f.p[3].y});
+        if (!(minX < maxX && minY < maxY)) continue;
+        const int left = std::max({f.clipLeft, r.left, PixelBound(minX, size_.width)});
+        const int right = std::min({f.clipRight, r.right, PixelBound(maxX + 1.0f, size_.width)});
+        const int top = std::max(f.clipTop, PixelBound(minY, size_.height));
+        const int bottom = std::min(f.clipBottom, PixelBound(maxY + 1.0f, size_.height));
+        if (left >= right) continue;
+        addRows(top, bottom, kRowWork + PixelWork(f, maxX - minX) * (right - left));
+        if (!f.stretched) continue;
+        // Rows of a kept picture not sampled yet are sampled across its whole width.
+        const Stretched& s = *f.stretched;
+        for (int y = std::max({top, r.top, s.top}); y < std::min({bottom, r.bottom, s.top + s.height}); ++y) {
+            if (s.rowReady[static_cast<size_t>(y - s.top)]) continue;
+            rowWork_[static_cast<size_t>(y - r.top)] += kSampleWork * s.width;
+            rowWork_[static_cast<size_t>(y - r.top) + 1] -= kSampleWork * s.width;
+        }
+    }
+    double row = 0.0, total = 0.0;
+    for (int y = 0; y < height; ++y) {
+        row += rowWork_[static_cast<size_t>(y)];  // the work of row y
+        total += row;
+        rowWork_[static_cast<size_t>(y)] = total;  // now the work of rows 0..y
+    }
+    bandEdges_.assign(static_cast<size_t>(count) + 1, r.bottom);
+    bandEdges_[0] = r.top;
+    int y = 0;
+    for (int k = 1; k < count; ++k) {
+        const double share = total * k / count;
+        while (y < height - 1 && rowWork_[static_cast<size_t>(y)] < share) ++y;
+        // The band ends after the row that brings it to its share; every band keeps at least a
+        // row and leaves one for each band after it.
+        const int edge = std::clamp(r.top + y + 1, bandEdges_[static_cast<size_t>(k) - 1] + 1, r.bottom - (count - k));
+        bandEdges_[static_cast<size_t>(k)] = edge;
+        y = std::max(y, edge - r.top - 1);
+    }
 }
 
 void SoftwareRenderDevice::ForgetTexture(const Texture* texture) {

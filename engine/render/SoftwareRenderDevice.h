@@ -6,7 +6,9 @@
 //
 // Draws are queued and rasterised when the frame ends (or its pixels are read, or a texture
 // in use changes), split into horizontal bands on several threads; each band runs every draw
-// in order, so the picture is the same as drawing one by one.
+// in order, so the picture is the same as drawing one by one. Bands are cut where they hold
+// about the same work, not the same rows: a frame's busy part (a crowded shore, pictures
+// sampled afresh) would otherwise keep one thread going while the others wait.
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -74,8 +76,11 @@ private:
     void DrawStretched(const Fill& fill, int bandTop, int bandBottom);
     void Queue(Fill fill);
     void RunBand(int top, int bottom);
+    void CutBands(int bands);
+    bool TakeBand(uint64_t job, int& band);
+    void RunBands(uint64_t job);
     void StartWorkers();
-    void WorkerLoop(int index);
+    void WorkerLoop();
     void Rasterise(const Fill& fill, int bandTop, int bandBottom);
     void Triangle(const Fill& fill, int i0, int i1, int i2, int bandTop, int bandBottom);
     void Plot(const Fill& line, int bandTop, int bandBottom);
@@ -100,20 +105,23 @@ private:
     // Clip in whole pixels: [left, right) x [top, bottom).
     int clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 
-    // Band workers, started on the first busy frame and kept: starting threads every frame
-    // cost more than the work of a light one. Worker k draws band k of the current job.
     std::vector<std::unique_ptr<Stretched>> stretched_;
     size_t stretchBytes_ = 0;
     uint64_t flushes_ = 0;
 
+    // Band workers, started on the first busy frame and kept: starting threads every frame
+    // cost more than the work of a light one. The job's bands are taken one at a time by
+    // whichever thread is free, the calling thread too.
     std::vector<std::thread> workers_;
     std::mutex jobMutex_;
     std::condition_variable jobReady_;
     std::condition_variable jobDone_;
     uint64_t jobNumber_ = 0;
+    std::vector<int> bandEdges_;  // band k is rows [bandEdges_[k], bandEdges_[k + 1])
+    std::vector<double> rowWork_;  // scratch for cutting the bands
     int jobBands_ = 0;
-    int jobRows_ = 0;
-    int bandsLeft_ = 0;
+    int bandsTaken_ = 0;
+    int bandsDone_ = 0;
     bool stopping_ = false;
 };
 

@@ -279,3 +279,19 @@ TEST_F(ObserverEngineTest, ChannelsEndWithTheScene) {
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(log.Count("Observer Channel Not Found: resources"), 1);
 }
+
+// A listener kept by a function static made before the first bus (as the profile's sessions are)
+// dies at exit after the list of buses would have: it must still find that list whole.
+TEST(ObserverListenerAtExit, AListenerMadeBeforeTheFirstBusDiesCleanlyAtExit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            static std::vector<std::string> journal;
+            static Recorder early(journal, "early");
+            // Its bus ends at exit too, after the list of buses was made.
+            static engine::HeadlessHost host;
+            ObserverEngine::instance()->AddListener("x", &early);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

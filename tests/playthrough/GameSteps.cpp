@@ -23,6 +23,10 @@
 #include "island/ResourceGatheringSceneControls.h"
 #include "seamap/MapWindow.h"
 #include "tests/playthrough/PlaythroughFixture.h"
+#include "trade/ContainerControls.h"
+#include "trade/ResourceContainerUI.h"
+#include "trade/ResourceSlotUI.h"
+#include "trade/TradePendingContainer.h"
 #include "ui/MenuManager.h"
 #include "ui/PauseMenu.h"
 #include "world/GameMap.h"
@@ -224,6 +228,79 @@ bool TapBuilding(Player& p, int32_t index) {
         return false;
     // The panel slides in before its rows take a click.
     p.Seconds(1.0f);
+    return true;
+}
+
+namespace {
+
+// The slot of the window that shows the good, if any.
+engine::GameObject* SlotOf(velmora::ResourceContainerUI* window, const std::string& key) {
+    for (velmora::ResourceSlotUI* slot : window->GetGameObject()->GetComponentsInChildren<velmora::ResourceSlotUI>(false)) {
+        const velmora::ResourceContainer::StoredItem* item = slot->GetItem();
+        if (item && item->key == key && item->amount > 0) return slot->GetGameObject();
+    }
+    return nullptr;
+}
+
+// A slot's first press only selects it (and shows its hint); each press after that moves one
+// unit. True once `units` have left the window.
+bool ClickUnits(Player& p, velmora::ResourceContainerUI* window, const std::string& key, int32_t units) {
+    const auto shown = [&] { return window->currentContainer ? window->currentContainer->CountAmount(key) : 0; };
+    const int32_t before = shown();
+    if (!p.Check(before >= units, "the window shows " + std::to_string(before) + " " + key + ", not " +
+                                      std::to_string(units)))
+        return false;
+    // The selecting press, one a unit and one spare: a slot that stops moving goods ends the step.
+    for (int32_t press = 0; press < units + 2 && before - shown() < units; ++press) {
+        engine::GameObject* slot = SlotOf(window, key);
+        if (!p.Check(slot != nullptr, "no slot shows " + key)) return false;
+        if (!p.ClickOn(slot, "the slot of " + key)) return false;
+    }
+    return p.Check(before - shown() == units, std::to_string(units + 2) + " presses on the slot of " + key + " moved " +
+                                                  std::to_string(before - shown()) + " units, not " +
+                                                  std::to_string(units));
+}
+
+}  // namespace
+
+bool TradeAtThePost(Player& p, Trade& trade) {
+    const int32_t post = BuildingIndex("velmora_tradepost");
+    if (!p.Check(post >= 0, "the island has no trade post")) return false;
+    velmora::ResourceContainer& hold = ActiveGame()->getPlayerShip()->mainShipContainer;
+    // What the hold must hold of each good named once the trade is settled.
+    std::vector<std::pair<std::string, int32_t>> expected;
+    for (const std::string& key : {trade.buyKey, trade.sellKey})
+        if (!key.empty() && std::none_of(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; }))
+            expected.emplace_back(key, hold.CountAmount(key));
+    for (auto& [key, amount] : expected) {
+        if (key == trade.buyKey) amount += trade.buy;
+        if (key == trade.sellKey) amount -= trade.sell;
+    }
+    if (!TapBuilding(p, post) ||
+        !p.ClickCaption(velmora::TranslationHandler::Translate("start_item_purchase"), true))
+        return false;
+    velmora::ContainerControls* exchange = nullptr;
+    if (!p.Check(p.Within(3.0f,
+                          [&] {
+                              exchange = engine::SceneManager::FindObjectOfType<velmora::ContainerControls>(true);
+                              return exchange && exchange->IsOpen() && exchange->islandUi && exchange->shipUi;
+                          }),
+                 "the trade post's exchange did not open"))
+        return false;
+    p.Seconds(1.0f);
+    if (trade.sell > 0 && !ClickUnits(p, exchange->shipUi, trade.sellKey, trade.sell)) return false;
+    if (trade.buy > 0 && !ClickUnits(p, exchange->islandUi, trade.buyKey, trade.buy)) return false;
+    velmora::TradePendingContainer* balance = exchange->PendingBalance();
+    if (!p.Check(balance != nullptr, "the exchange shows no balance")) return false;
+    trade.paid = balance->sum();
+    if (!p.ClickCaption(velmora::TranslationHandler::Translate("container_confirm"), true)) return false;
+    if (!p.Check(p.Within(3.0f, [&] { return !exchange->IsOpen(); }), "the exchange did not close")) return false;
+    p.Seconds(1.0f);
+    for (const auto& [key, amount] : expected)
+        if (!p.Check(hold.CountAmount(key) == amount, "after the trade the hold has " +
+                                                          std::to_string(hold.CountAmount(key)) + " " + key + ", not " +
+                                                          std::to_string(amount)))
+            return false;
     return true;
 }
 

@@ -41,6 +41,21 @@ int32_t BuildingIndex(const std::string& key);
 // Scrolls the island with the arrow keys until the building is on screen and taps it: true once
 // its option panel shows.
 bool TapBuilding(Player& p, int32_t index);
+// A trade at the island's post: `sell` units of the hold's good `sellKey` go to the post and `buy`
+// units of its good `buyKey` come out of its stock (either may be left empty). Once settled,
+// `paid` holds the balance the exchange showed: positive when the player paid, negative when the
+// post did.
+struct Trade {
+    std::string buyKey;
+    int32_t buy = 0;
+    std::string sellKey;
+    int32_t sell = 0;
+    int32_t paid = 0;
+};
+// Taps the post, opens its exchange by the trade row, presses the slots (one press a unit, after
+// the press that selects a slot) and confirms: true once the exchange has closed and the hold
+// holds the goods the trade moved.
+bool TradeAtThePost(Player& p, Trade& trade);
 // Taps the building, clicks the panel's row that reads the caption and accepts the quest offered:
 // true once the session holds one quest more.
 bool TakeQuest(Player& p, int32_t buildingIndex, const std::string& caption);

@@ -101,6 +101,9 @@ class DayTickTrace : public testing::WorldTest {
 protected:
     DayTickTrace() {
         engine::Random::Seed(20261229);
+        // The trade posts deal their goods from one deck for the whole process; start it afresh so
+        // the world does not depend on which tests made posts before this one.
+        TradePostTileStruct::remainingItemsToSell.clear();
         // Skills that make the records draw: half the tests pass.
         for (int32_t skill : {GameSkills::MINE_SUPERVISOR_SKILL_ID, GameSkills::FARMER_SKILL_ID,
                               GameSkills::BLACKSMITHY_SKILL_ID, GameSkills::GLASSMAKER_SKILL_ID,

@@ -606,6 +606,54 @@ TEST(SoftwareRenderDeviceTest, AFrameAfterAnotherIsThePictureOfItsOwnDraws) {
     }
 }
 
+// The rows are shared out among threads by the work they hold, so the busy part of a frame (here
+// stretched pictures crowded at the bottom, sampled afresh as they move) gets thin bands and the
+// empty top a thick one. Wherever the cuts fall, every row must be drawn exactly once: a row drawn
+// twice blends the dimmer twice, a row left out keeps the last frame's pixels.
+TEST(SoftwareRenderDeviceTest, BandsCutByWorkDrawWhatOneThreadDraws) {
+    const SizeI size{960, 540};
+    // Texels of every kind (opaque, clear, half-transparent), the colours changing along the rows.
+    std::vector<uint8_t> ramp(24 * 12 * 4);
+    for (size_t i = 0; i < ramp.size(); ++i) {
+        const size_t texel = i / 4;
+        const uint8_t alpha = texel % 5 == 0 ? 0 : (texel % 3 == 0 ? 140 : 255);
+        ramp[i] = i % 4 == 3 ? alpha : static_cast<uint8_t>(texel * (i % 4 + 3) * 7);
+    }
+    auto frame = [&](SoftwareRenderDevice& device, const Texture& picture, float drift, bool dimmed) {
+        device.BeginFrame(Color::FromBytes(0, 30, 90));
+        device.DrawRect({0, 0, 960, 40}, Color::FromBytes(200, 180, 40));
+        for (int k = 0; k < 12; ++k) {
+            const float x = static_cast<float>(k * 80) + drift;
+            device.DrawTexture(picture, {x - 30.0f, 430.0f + static_cast<float>(k % 3) * 20.0f, 150.0f, 70.0f});
+        }
+        Quad turned;
+        turned.texture = &picture;
+        turned.corners = RenderDevice::RectCorners({300, 200, 400, 300}, 25.0f);
+        turned.color = Color(1, 1, 1, 0.7f);
+        device.DrawQuad(turned);
+        if (dimmed) device.DrawRect({0, 0, 960, 540}, Color(0, 0, 0, 0.35f));
+        device.EndFrame();
+        std::vector<uint8_t> rgba;
+        SizeI got;
+        EXPECT_TRUE(device.ReadPixels(rgba, got));
+        return rgba;
+    };
+    SoftwareRenderDevice many(size, 8);
+    SoftwareRenderDevice one(size, 1);
+    auto manyPicture = many.CreateTexture(24, 12, ramp, TextureFilter::Linear);
+    auto onePicture = one.CreateTexture(24, 12, ramp, TextureFilter::Linear);
+    struct Step {
+        float drift;
+        bool dimmed;
+    };
+    // Moving a fraction of a pixel resamples every picture. Without the dimmer a move changes only
+    // the box around the pictures, which is cut into bands of its own.
+    for (const Step step : {Step{0.0f, true}, Step{0.3f, true}, Step{0.55f, true}, Step{0.55f, false}, Step{0.8f, false}}) {
+        SCOPED_TRACE(step.drift);
+        EXPECT_EQ(frame(many, *manyPicture, step.drift, step.dimmed), frame(one, *onePicture, step.drift, step.dimmed));
+    }
+}
+
 // Only the box around what changed is drawn again; after ForgetFrame the whole screen is.
 TEST(SoftwareRenderDeviceTest, ASmallChangeRedrawsASmallBox) {
     SoftwareRenderDevice device({640, 480}, 2);
