@@ -45,7 +45,7 @@ void PrintHelp() {
         "Usage: velmora [options]\n"
         "  --help            show this help\n"
         "  --headless        run without a window or sound device, at a fixed 1/60 s step\n"
-        "  --frames N        stop after N frames (headless runs default to 60)\n"
+        "  --frames N        stop after N frames (headless runs and screenshots default to 60)\n"
         "  --data-dir DIR    keep the save file, preferences and log in DIR\n"
         "  --screenshot FILE render offscreen and write the last frame to FILE (PNG)\n"
         "  --scene NAME      the scene to start in (default LoadingScene; e.g. render_showcase)\n"
@@ -186,7 +186,8 @@ int RunScreenshot(const Options& options) {
         host.App().AddStageCallback(engine::FrameStage::Render, [&] { engine::RenderSystem::Draw(*device); });
         host.App().AddStageCallback(engine::FrameStage::Present, [&] { device->EndFrame(); });
         if (host.LoadScene(options.scene)) {
-            host.Step(static_cast<int>(options.frames > 0 ? options.frames : 1));
+            // A second of play by default: the scenes fade in from black over their first frames.
+            host.Step(static_cast<int>(options.frames > 0 ? options.frames : kDefaultHeadlessFrames));
             if (engine::Screenshot::WritePng(*device, options.screenshot)) result = 0;
         } else {
             std::fprintf(stderr, "velmora: no scene named \"%s\"\n", options.scene.c_str());

@@ -14,6 +14,7 @@
 #include "world/IslandMapStruct.h"
 #include "world/MapGenerator.h"
 #include "world/WorldServices.h"
+#include "world/records/TradePostTileStruct.h"
 
 namespace velmora {
 
@@ -29,6 +30,9 @@ GameSession& Session() {
     if (!SessionWorld::Get()) WorldServices::Install();
     // The same map every run, so the pictures can be compared.
     engine::Random::Seed(20240611);
+    // The posts deal their goods from a deck kept for the whole process: the profile's own new
+    // slots drew from it already.
+    TradePostTileStruct::remainingItemsToSell.clear();
     session->init(true, GameSession::SessionSettings());
     session->AssignMap(MapGenerator::Generate(10, 10, GameMap::MapSettings{}));
     session->gameStarted = true;

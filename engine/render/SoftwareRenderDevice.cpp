@@ -79,6 +79,12 @@ struct SoftwareRenderDevice::Stretched {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<uint8_t> rgba;  // alpha 0: nothing drawn there
     std::vector<uint8_t> rowReady;
+    // Every row samples the same columns: the two texel columns (byte offsets in a texel row) and
+    // the weight of the second, worked out once.
+    struct Column {
+        uint32_t c0, c1, wu;
+    };
+    std::vector<Column> columns;
     uint64_t lastUsed = 0;
 };
 
@@ -616,6 +622,29 @@ inline bool Bilinear(const uint8_t* p00, const uint8_t* p10, const uint8_t* p01,
     return true;
 }
 
+#if defined(__SSE2__)
+// Bilinear's opaque mean of four whole texels (RGBA words) in one go, bit for bit: each weighted
+// sum stays below 255 * 256, so 16-bit lanes hold it.
+inline uint32_t OpaqueMean(uint32_t t00, uint32_t t10, uint32_t t01, uint32_t t11, uint32_t wu, uint32_t wv) {
+    const uint32_t w0 = ((256 - wu) * (256 - wv)) >> 8, w1 = (wu * (256 - wv)) >> 8;
+    const uint32_t w2 = ((256 - wu) * wv) >> 8;
+    const uint32_t w3 = 256 - w0 - w1 - w2;
+    const __m128i zero = _mm_setzero_si128();
+    auto pair = [&](uint32_t a, uint32_t b) {
+        return _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
+                                 zero);
+    };
+    auto weights = [](uint32_t a, uint32_t b) {
+        const __m128i w = _mm_cvtsi32_si128(static_cast<int>(a | (b << 16)));
+        const __m128i twice = _mm_unpacklo_epi16(w, w);
+        return _mm_unpacklo_epi32(twice, twice);  // a four times, then b four times
+    };
+    __m128i sum = _mm_add_epi16(_mm_mullo_epi16(pair(t00, t10), weights(w0, w1)), _mm_mullo_epi16(pair(t01, t11), weights(w2, w3)));
+    sum = _mm_srli_epi16(_mm_add_epi16(sum, _mm_srli_si128(sum, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, sum))) | 0xFF000000u;
+}
+#endif
+
 }  // namespace
 
 namespace {
@@ -680,6 +709,20 @@ SoftwareRenderDevice::Stretched* SoftwareRenderDevice::FindStretched(const Fill&
     entry->height = bottom - top;
     entry->rgba.assign(bytes, 0);
     entry->rowReady.assign(static_cast<size_t>(entry->height), 0);
+    // Stepped from the left column as a stretched quad drawn directly steps along a row.
+    const int tw = tex->Width();
+    const float fw = static_cast<float>(tw);
+    const float dudx = (u1 - u0) / (r - l);
+    float gu = (u0 + (static_cast<float>(left) + 0.5f - l) * dudx) * fw - 0.5f;
+    const float gstep = dudx * fw;
+    entry->columns.resize(static_cast<size_t>(entry->width));
+    for (Stretched::Column& column : entry->columns) {
+        const int iu = FastFloor(gu);
+        column.wu = static_cast<uint32_t>((gu - static_cast<float>(iu)) * 256.0f);
+        column.c0 = static_cast<uint32_t>(std::clamp(iu, 0, tw - 1)) * 4u;
+        column.c1 = static_cast<uint32_t>(std::clamp(iu + 1, 0, tw - 1)) * 4u;
+        gu += gstep;
+    }
     entry->lastUsed = flushes_;
     stretchBytes_ += bytes;
     stretched_.push_back(std::move(entry));
@@ -696,11 +739,11 @@ void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBot
 
     const Texture& tex = *s.texture;
     const int tw = tex.Width(), th = tex.Height();
-    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    const float fh = static_cast<float>(th);
     const uint8_t* texels = tex.Pixels().data();
-    const float l = s.key[0], t = s.key[1], r = s.key[2], b = s.key[3];
-    const float u0 = s.key[4], v0 = s.key[5], u1 = s.key[6], v1 = s.key[7];
-    const float dudx = (u1 - u0) / (r - l), dvdy = (v1 - v0) / (b - t);
+    const float t = s.key[1], b = s.key[3];
+    const float v0 = s.key[5], v1 = s.key[7];
+    const float dvdy = (v1 - v0) / (b - t);
 
     const Tint tint = TintOf(f);
     const uint32_t kr = tint.kr, kg = tint.kg, kb = tint.kb, ka = tint.ka, orr = tint.orr, og = tint.og, ob = tint.ob;
@@ -719,24 +762,34 @@ void SoftwareRenderDevice::DrawStretched(const Fill& f, int bandTop, int bandBot
             const uint32_t wv = static_cast<uint32_t>((gv - static_cast<float>(iv)) * 256.0f);
             const uint8_t* row0 = texels + static_cast<size_t>(std::clamp(iv, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
             const uint8_t* row1 = texels + static_cast<size_t>(std::clamp(iv + 1, 0, th - 1)) * static_cast<size_t>(tw) * 4u;
-            const float cx0 = static_cast<float>(s.left) + 0.5f;
-            float gu = (u0 + (cx0 - l) * dudx) * fw - 0.5f;
-            const float gstep = dudx * fw;
             uint8_t* out = cached;
-            for (int x = 0; x < s.width; ++x, out += 4, gu += gstep) {
-                const int iu = FastFloor(gu);
-                const uint32_t wu = static_cast<uint32_t>((gu - static_cast<float>(iu)) * 256.0f);
-                const size_t c0 = static_cast<size_t>(std::clamp(iu, 0, tw - 1)) * 4u;
-                const size_t c1 = static_cast<size_t>(std::clamp(iu + 1, 0, tw - 1)) * 4u;
+            for (const Stretched::Column& column : s.columns) {
+                const uint32_t wu = column.wu;
+                const size_t c0 = column.c0, c1 = column.c1;
                 uint32_t rr, gg, bb, aa;
+#if defined(__SSE2__)
+                uint32_t t00, t10, t01, t11;
+                std::memcpy(&t00, row0 + c0, 4);
+                std::memcpy(&t10, row0 + c1, 4);
+                std::memcpy(&t01, row1 + c0, 4);
+                std::memcpy(&t11, row1 + c1, 4);
+                if ((t00 & t10 & t01 & t11) >> 24 == 255) {
+                    const uint32_t word = OpaqueMean(t00, t10, t01, t11, wu, wv);
+                    std::memcpy(out, &word, 4);
+                    out += 4;
+                    continue;
+                }
+#endif
                 if (!Bilinear(row0 + c0, row0 + c1, row1 + c0, row1 + c1, wu, wv, rr, gg, bb, aa)) {
                     out[3] = 0;
+                    out += 4;
                     continue;
                 }
                 out[0] = static_cast<uint8_t>(rr);
                 out[1] = static_cast<uint8_t>(gg);
                 out[2] = static_cast<uint8_t>(bb);
                 out[3] = static_cast<uint8_t>(aa);
+                out += 4;
             }
             ready = 1;
         }

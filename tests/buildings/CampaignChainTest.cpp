@@ -457,7 +457,9 @@ protected:
     // fish eats and the goal counts it; a full fish gives the last seed with Sam's thanks.
     void SceneFeedsTheFish() {
         if (story.feedings.empty()) throw BrokenLink("no feeding started");
-        const auto [tileId, amount] = story.feedings.back();
+        // Plain copies, not a structured binding: lambdas below capture them.
+        const auto tileId = story.feedings.back().first;
+        const auto amount = story.feedings.back().second;
         InScene([&](IslandSceneVisit& visit) {
             LocalMapScene* island = visit.scene;
             island->StartFeeding(tileId, amount);

@@ -16,7 +16,7 @@ using Slot = std::pair<std::string, int>;  // {"", -1} stands for an empty slot
 
 namespace {
 
-constexpr Slot kEmpty{"", -1};
+const Slot kEmpty{"", -1};
 
 ResourceContainer Make(int capacity, const std::vector<Slot>& slots) {
     ResourceContainer c(capacity);

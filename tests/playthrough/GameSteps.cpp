@@ -85,7 +85,7 @@ int32_t NearestIsland(const std::function<bool(const velmora::IslandMapStruct&)>
     return best;
 }
 
-bool SailAndVisit(Player& p, int32_t islandId) {
+bool SailAndVisit(Player& p, int32_t islandId, const std::function<bool(Player&)>& payTheWeek) {
     velmora::MapWindow* window = Window();
     if (!p.Check(window != nullptr, "the sea map is not open")) return false;
     engine::GameObject* icon = window->getIslandWithid(islandId);
@@ -115,7 +115,18 @@ bool SailAndVisit(Player& p, int32_t islandId) {
     if (!p.Check(pin && pin->IsActiveInHierarchy(), "no route pin to confirm after clicking the island")) return false;
     if (!p.ClickOn(pin, "the route's pin")) return false;
     if (!p.Check(window->sailing.isMovingTo, "the ship did not set sail")) return false;
-    if (!p.Check(p.Within(600.0f, [&] { return !window->sailing.isMovingTo; }), "the ship never arrived")) return false;
+    // A week that turns on the way (or as the ship comes in) stops it at the week's summary: the
+    // bill is paid and the ship sails on.
+    const velmora::InGameTimer& timer = ActiveGame()->timer;
+    for (;;) {
+        const int32_t week = timer.week;
+        const int32_t month = timer.month;
+        auto turned = [&] { return timer.week != week || timer.month != month; };
+        if (!p.Check(p.Within(600.0f, [&] { return !window->sailing.isMovingTo || turned(); }), "the ship never arrived"))
+            return false;
+        if (turned() && !(payTheWeek ? payTheWeek(p) : PayTheWeek(p))) return false;
+        if (!window->sailing.isMovingTo) break;
+    }
     if (!p.Check(window->activeSelection == islandId, "the ship stopped away from the island")) return false;
     engine::GameObject* visit = window->visitButton ? window->visitButton->GetGameObject() : nullptr;
     if (!p.Check(p.Within(3.0f, [&] { return visit && visit->IsActiveInHierarchy(); }), "no visit button was offered"))
@@ -139,8 +150,12 @@ bool FastForwardToTheNextWeek(Player& p) {
     const bool turned = p.Within(600.0f, [&] { return game.timer.week != week || game.timer.month != month; });
     p.Release(SDL_SCANCODE_E);
     p.Release(SDL_SCANCODE_Q);
-    p.Seconds(1.0f);
     if (!p.Check(turned, "the week never turned")) return false;
+    return PayTheWeek(p);
+}
+
+bool PayTheWeek(Player& p) {
+    p.Seconds(1.0f);
     // The week's summary asks for the bill to be paid.
     if (p.Shows(velmora::TranslationHandler::Translate("week_pay_upkeep"))) {
         p.ClickCaption(velmora::TranslationHandler::Translate("week_pay_upkeep"), true);

@@ -22,11 +22,15 @@ bool Open();
 // The island nearest the ship that passes the test, leaving out the one it lies at; -1 if none.
 int32_t NearestIsland(const std::function<bool(const velmora::IslandMapStruct&)>& wanted);
 // Clicks the island's icon (dragging the map to it first when it is off screen), confirms the
-// route at its pin, sails there and visits: true once the island scene has the ship docked.
-bool SailAndVisit(Player& p, int32_t islandId);
+// route at its pin, sails there and visits: true once the island scene has the ship docked. A week
+// that turns on the way is paid by `payTheWeek` (PayTheWeek when none is given).
+bool SailAndVisit(Player& p, int32_t islandId, const std::function<bool(Player&)>& payTheWeek = {});
 // Holds both shoulder keys (fast-forward) while the ship stands until the next week begins, and
 // pays the bill when the week's summary asks: true back on the sea map.
 bool FastForwardToTheNextWeek(Player& p);
+// Once a week has turned: pays the bill when the week's summary asks, closes what is open; true
+// back on the sea map.
+bool PayTheWeek(Player& p);
 }  // namespace sea
 
 namespace island {

@@ -1,15 +1,19 @@
-// A year at sea, played with the hands only: 365 in-game days of a sandbox game, a letter taken at
-// the post office and handed in at its guild for the reward, then week after week the days passed
-// under fast-forward with the bill paid, and each week the game saved by leaving for the main
-// menu, the profile thrown away and the slot continued from the file. A ledger of the model's
-// messages books every change of gold, and every unit of goods the game announces, under what the
-// player was doing; the road proves that gold changes only through what it did (the fuel bought,
-// the letter's reward, the weekly bill) by exactly what those come to, that the book adds up to the
-// gold in the session and to the goods in all the player's containers at every step (the hold's
-// batteries burn only while sailing, as the ship announces them), and that each week's game read
-// back from the file equals the game left.
+// A year at sea, played with the hands only: 365 in-game days of a sandbox game under the full
+// weekly bill, a letter taken at the post office and handed in at its guild for the reward, then
+// week after week the days passed under fast-forward with the bill paid, and each week the game
+// saved by leaving for the main menu, the profile thrown away and the slot continued from the
+// file. Whenever the purse runs low the captain earns the bill back with a letter: sailed to the
+// nearest post office and on to the letter's guild from fuel depot to fuel depot, since a tank
+// carries the ship only so far (a week that turns on the way is paid there). A ledger of the
+// model's messages books every change of gold, and every unit of goods the game announces, under
+// what the player was doing; the road proves that gold changes only through what it did (the fuel
+// bought, the letters' rewards, the weekly bills) by exactly what those come to, that the book
+// adds up to the gold in the session and to the goods in all the player's containers at every step
+// (the hold's batteries burn only while sailing, as the ship announces them), that every week that
+// turned was paid, and that each week's game read back from the file equals the game left.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +27,8 @@
 #include "tests/playthrough/GameSteps.h"
 #include "tests/playthrough/Ledger.h"
 #include "tests/playthrough/PlaythroughFixture.h"
+#include "world/GameMap.h"
+#include "world/IslandMapStruct.h"
 #include "world/quests/Quest.h"
 
 namespace playthrough {
@@ -30,10 +36,18 @@ namespace {
 
 constexpr int32_t kDaysInAYear = 365;
 constexpr int32_t kGold = velmora::ResourceHolder::GOLD;
+// Below this the captain goes for a letter; a letter pays a few weeks' bill once the fuel for its
+// errand is paid.
+constexpr int32_t kLowPurse = 250;
 
 int32_t DaysPlayed() {
     const velmora::InGameTimer& t = ActiveGame()->timer;
     return (t.month * 4 + t.week) * t.daysInAWeek + t.day;
+}
+
+int32_t WeeksTurned() {
+    const velmora::InGameTimer& t = ActiveGame()->timer;
+    return t.month * 4 + t.week;
 }
 
 class YearAtSeaTest : public PlaythroughTest {
@@ -47,6 +61,7 @@ struct Year {
     std::unique_ptr<Ledger> ledger;
     int32_t goldAtStart = 0;
     int32_t weeks = 0;
+    int32_t letters = 0;  // carried for the purse, after the first
 };
 
 // The book must hold every change the session shows, and only changes from what the road did.
@@ -71,67 +86,167 @@ RoadStep TheBookOpens(Year& year) {
             }};
 }
 
+// The week turned by `turnTheWeek` and its bill paid at the summary, booked as the week's upkeep:
+// the book's sum and the gold the session lost must both be the bill.
+bool PaidInFull(Player& p, Year& year, const std::function<bool(Player&)>& turnTheWeek) {
+    const int32_t bill = velmora::WeeklyUpkeep::For(*ActiveGame()).Total();
+    const size_t from = year.ledger->Entries().size();
+    const int32_t gold = Gold();
+    const std::string doing = year.ledger->Activity();
+    year.ledger->During("paying the week's upkeep");
+    const bool turned = turnTheWeek(p);
+    year.ledger->During(doing);
+    if (!turned) return false;
+    const int32_t paid = -year.ledger->Sum(kGold, "paying the week's upkeep", from);
+    ++year.weeks;
+    std::string booked;
+    for (size_t i = from; i < year.ledger->Entries().size(); ++i) booked += "\n      " + Describe(year.ledger->Entries()[i]);
+    return p.Check(paid == bill, "the book has " + std::to_string(paid) + " gold of upkeep, the bill said " +
+                                     std::to_string(bill) + "; booked:" + booked) &&
+           p.Check(Gold() == gold - bill, "the week cost " + std::to_string(gold - Gold()) + " gold") &&
+           BookAddsUp(p, year);
+}
+
+// Fills the tank at the island's depot, booked as refuelling: the book's sum must be what the
+// fuel cost. An island without a depot, or a full tank, is passed by.
+bool RefuelIfTheIslandCan(Player& p, Year& year) {
+    velmora::ShipData& ship = *ActiveGame()->getPlayerShip();
+    if (island::BuildingIndex("velmora_fueldepot") < 0 || !ship.needsFuel()) return true;
+    year.ledger->During("refuelling");
+    const size_t from = year.ledger->Entries().size();
+    const int32_t gold = Gold();
+    const bool filled = steps::RefuelAtTheDepot().play(p);
+    year.ledger->During("ashore");
+    return filled &&
+           p.Check(year.ledger->Sum(kGold, "refuelling", from) == Gold() - gold,
+                   "the fuel's price is not what the book says it cost") &&
+           BookAddsUp(p, year);
+}
+
 RoadStep Refuel(Year& year) {
     return {"the tank filled at the depot, booked as refuelling", [&year](Player& p) {
-                year.ledger->During("refuelling");
-                const size_t from = year.ledger->Entries().size();
-                const int32_t gold = Gold();
-                if (!steps::RefuelAtTheDepot().play(p)) return false;
-                year.ledger->During("ashore");
-                return p.Check(year.ledger->Sum(kGold, "refuelling", from) == Gold() - gold,
-                               "the fuel's price is not what the book says it cost") &&
-                       BookAddsUp(p, year);
+                return p.Check(island::BuildingIndex("velmora_fueldepot") >= 0, "the first island has no fuel depot") &&
+                       RefuelIfTheIslandCan(p, year);
             }};
+}
+
+// A full tank carries the starting ship about 620 units of the map; a leg is planned to use at
+// most three quarters of what the tank holds, so a head wind or a detour does not strand it.
+constexpr float kReachOfAFullTank = 620.0f;
+constexpr float kLegShare = 0.75f;
+
+float Reach(const velmora::ShipData& ship) { return kReachOfAFullTank * kLegShare * ship.currentFuel / ship.maxFuel; }
+
+// The islands to put in at on the way to the target, the target last: from depot to depot, each
+// leg one a full tank carries (the first what the tank holds now), the fewest stops first (every
+// stop is a visit) and the shortest way among those. Empty when there is none.
+std::vector<int32_t> LegsTo(int32_t target) {
+    const velmora::GameMap* map = ActiveMap();
+    const velmora::ShipData& ship = *ActiveGame()->getPlayerShip();
+    std::vector<const velmora::IslandMapStruct*> stops;
+    for (const auto& isle : map->islands)
+        if (isle && (isle->islandId == target || isle->HasTile("velmora_fueldepot"))) stops.push_back(isle.get());
+    // A stop more weighs more than any way across the map.
+    constexpr double kStop = 1.0e6;
+    const size_t none = stops.size();
+    std::vector<double> cost(none, -1.0);
+    std::vector<size_t> before(none, none);
+    std::vector<bool> done(none, false);
+    for (size_t i = 0; i < none; ++i) {
+        const float d = engine::Vector2::Distance(stops[i]->mapPos, ship.mapPosition);
+        if (d <= Reach(ship) && stops[i]->islandId != ActiveGame()->islandId) cost[i] = kStop + d;
+    }
+    const float fullLeg = kReachOfAFullTank * kLegShare;
+    for (;;) {
+        size_t next = none;
+        for (size_t i = 0; i < none; ++i)
+            if (!done[i] && cost[i] >= 0.0 && (next == none || cost[i] < cost[next])) next = i;
+        if (next == none) return {};
+        done[next] = true;
+        if (stops[next]->islandId == target) {
+            std::vector<int32_t> legs;
+            for (size_t at = next; at != none; at = before[at]) legs.insert(legs.begin(), stops[at]->islandId);
+            return legs;
+        }
+        for (size_t i = 0; i < none; ++i) {
+            const float leg = engine::Vector2::Distance(stops[i]->mapPos, stops[next]->mapPos);
+            if (done[i] || leg > fullLeg) continue;
+            const double through = cost[next] + kStop + leg;
+            if (cost[i] < 0.0 || through < cost[i]) {
+                cost[i] = through;
+                before[i] = next;
+            }
+        }
+    }
+}
+
+// From the sea to the target island, putting in to fill the tank on the way (booked as
+// refuelling, the sailing itself costing no gold), docked there with the tank filled if it sells
+// fuel.
+bool SailByTheDepots(Player& p, Year& year, int32_t target) {
+    const std::vector<int32_t> legs = LegsTo(target);
+    if (!p.Check(!legs.empty(), "no way from depot to depot reaches island " + std::to_string(target))) return false;
+    for (size_t i = 0; i < legs.size(); ++i) {
+        year.ledger->During("sailing");
+        // A week may turn on the way; its bill is paid and booked as any other week's.
+        const bool arrived =
+            sea::SailAndVisit(p, legs[i], [&year](Player& q) { return PaidInFull(q, year, sea::PayTheWeek); });
+        year.ledger->During("ashore");
+        if (!(arrived && RefuelIfTheIslandCan(p, year))) return false;
+        if (i + 1 < legs.size() && !steps::BackToSea().play(p)) return false;
+    }
+    return true;
+}
+
+// Docked at an island with a post office: the letter taken there, carried to its guild and handed
+// in, the book's sum for it its reward, the tank filled where the guild's island sells fuel, and
+// back to sea.
+bool CarryALetter(Player& p, Year& year) {
+    const int32_t office = island::BuildingIndex("velmora_postoffice");
+    if (!(p.Check(office >= 0, "the island has no post office") &&
+          island::TakeQuest(p, office, velmora::TranslationHandler::Translate("letter_delivery_task"))))
+        return false;
+    const velmora::QuestGenerator::Quest* letter =
+        dynamic_cast<const velmora::QuestGenerator::Quest*>(ActiveGame()->questList.back().get());
+    if (!p.Check(letter != nullptr, "the letter is not a quest")) return false;
+    const int32_t target = letter->GetTargetIslandId();
+    const int32_t tile = letter->GetTargetTileId();
+    const int32_t reward = letter->goldReward;
+    if (!(steps::BackToSea().play(p) && SailByTheDepots(p, year, target))) return false;
+    year.ledger->During("handing in a letter");
+    const size_t from = year.ledger->Entries().size();
+    const bool handedIn = island::HandInQuest(p, tile);
+    year.ledger->During("ashore");
+    return handedIn &&
+           p.Check(year.ledger->Sum(kGold, "handing in a letter", from) == reward,
+                   "the book has " + std::to_string(year.ledger->Sum(kGold, "handing in a letter", from)) +
+                       " gold for the letter, its reward is " + std::to_string(reward)) &&
+           BookAddsUp(p, year) && steps::BackToSea().play(p);
 }
 
 RoadStep ALetterCarried(Year& year) {
     return {"a letter taken at the post office, carried to its guild and handed in for its reward",
+            [&year](Player& p) { return CarryALetter(p, year); }};
+}
+
+RoadStep ALetterOfTheWeek(Year& year, int32_t week) {
+    return {"week " + std::to_string(week) + ": with the purse low, sailed to the nearest post office for a letter and handed it in",
             [&year](Player& p) {
-                const int32_t office = island::BuildingIndex("velmora_postoffice");
-                if (!(p.Check(office >= 0, "the first island has no post office") &&
-                      island::TakeQuest(p, office, velmora::TranslationHandler::Translate("letter_delivery_task"))))
-                    return false;
-                const velmora::QuestGenerator::Quest* letter =
-                    dynamic_cast<const velmora::QuestGenerator::Quest*>(ActiveGame()->questList.back().get());
-                if (!p.Check(letter != nullptr, "the letter is not a quest")) return false;
-                const int32_t target = letter->GetTargetIslandId();
-                const int32_t tile = letter->GetTargetTileId();
-                const int32_t reward = letter->goldReward;
-                if (!steps::BackToSea().play(p)) return false;
-                year.ledger->During("sailing");
-                if (!sea::SailAndVisit(p, target)) return false;
-                year.ledger->During("handing in a letter");
-                const size_t from = year.ledger->Entries().size();
-                const bool handedIn = island::HandInQuest(p, tile);
-                year.ledger->During("ashore");
-                return handedIn &&
-                       p.Check(year.ledger->Sum(kGold, "handing in a letter", from) == reward,
-                               "the book has " + std::to_string(year.ledger->Sum(kGold, "handing in a letter", from)) +
-                                   " gold for the letter, its reward is " + std::to_string(reward)) &&
-                       BookAddsUp(p, year) && steps::BackToSea().play(p);
+                if (Gold() >= kLowPurse) return true;
+                ++year.letters;
+                const int32_t office = sea::NearestIsland(
+                    [](const velmora::IslandMapStruct& isle) { return isle.HasTile("velmora_postoffice"); });
+                if (!p.Check(office >= 0, "no other island has a post office")) return false;
+                return SailByTheDepots(p, year, office) && CarryALetter(p, year);
             }};
 }
 
 RoadStep AWeek(Year& year, int32_t week) {
     return {"week " + std::to_string(week) + ": the days pass under fast-forward and the bill is paid",
             [&year](Player& p) {
-                velmora::GameSession& game = *ActiveGame();
-                const int32_t bill = velmora::WeeklyUpkeep::For(game).Total();
-                const size_t from = year.ledger->Entries().size();
-                const int32_t gold = Gold();
-                year.ledger->During("paying the week's upkeep");
-                const bool passed = sea::FastForwardToTheNextWeek(p);
+                const bool paid = PaidInFull(p, year, sea::FastForwardToTheNextWeek);
                 year.ledger->During("at sea");
-                if (!passed) return false;
-                const int32_t paid = -year.ledger->Sum(kGold, "paying the week's upkeep", from);
-                ++year.weeks;
-                std::string booked;
-                for (size_t i = from; i < year.ledger->Entries().size(); ++i)
-                    booked += "\n      " + Describe(year.ledger->Entries()[i]);
-                return p.Check(paid == bill, "the book has " + std::to_string(paid) + " gold of upkeep, the bill said " +
-                                                 std::to_string(bill) + "; booked:" + booked) &&
-                       p.Check(Gold() == gold - bill, "the week cost " + std::to_string(gold - Gold()) + " gold") &&
-                       BookAddsUp(p, year);
+                return paid;
             }};
 }
 
@@ -161,9 +276,8 @@ TEST_F(YearAtSeaTest, AYearOfWeeksAddsUpToTheCoinAndEveryWeekReadsBackFromTheFil
     Year year;
     std::vector<RoadStep> road = {
         steps::StartTheGame(),
-        // Without trading at the posts a year's full upkeep would sink the game: the bill is set at
-        // nothing, and the book still shows that nothing else is charged.
-        steps::NewSandboxGame(0, 12, 1000, true, 0),
+        // The full weekly bill: the letters carried pay for it.
+        steps::NewSandboxGame(0, 12, 1000, true, 1),
         TheBookOpens(year),
         Refuel(year),
         ALetterCarried(year),
@@ -172,12 +286,16 @@ TEST_F(YearAtSeaTest, AYearOfWeeksAddsUpToTheCoinAndEveryWeekReadsBackFromTheFil
     // days have passed.
     const int32_t weeks = (kDaysInAYear + velmora::InGameTimer::DAYS_IN_A_WEEK - 1) / velmora::InGameTimer::DAYS_IN_A_WEEK;
     for (int32_t week = 1; week <= weeks; ++week) {
+        road.push_back(ALetterOfTheWeek(year, week));
         road.push_back(AWeek(year, week));
         road.push_back(ThroughTheFile(year, week));
     }
     road.push_back({"a year has passed and the book holds all of it", [&year, weeks](Player& p) {
                         return p.Check(DaysPlayed() >= kDaysInAYear, "only " + std::to_string(DaysPlayed()) + " days passed") &&
-                               p.Check(year.weeks == weeks, "only " + std::to_string(year.weeks) + " weeks were paid for") &&
+                               p.Check(year.weeks >= weeks && year.weeks == WeeksTurned(),
+                                       std::to_string(year.weeks) + " weeks were paid for, " +
+                                           std::to_string(WeeksTurned()) + " turned") &&
+                               p.Check(year.letters > 0, "the purse never ran low: the bill was not felt") &&
                                BookAddsUp(p, year);
                     }});
     PlayRoad("a year at sea", *player, road);
@@ -185,3 +303,5 @@ TEST_F(YearAtSeaTest, AYearOfWeeksAddsUpToTheCoinAndEveryWeekReadsBackFromTheFil
 
 }  // namespace
 }  // namespace playthrough
+
+

@@ -8,7 +8,6 @@
 
 #include "engine/io/PngWriter.h"
 
-#define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #if defined(__GNUC__)

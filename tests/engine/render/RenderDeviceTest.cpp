@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -604,6 +605,60 @@ TEST(SoftwareRenderDeviceTest, AFrameAfterAnotherIsThePictureOfItsOwnDraws) {
             EXPECT_GT(kept.LastFramePixels(), 0);
         }
     }
+}
+
+// Inside a stretched picture each pixel is the mean of the four texels around its sample point,
+// weighted in 256ths by nearness (the last weight takes what rounding left) and rounded down;
+// where one of the four is clear the pixel is an edge and lets the background through. Drawn four
+// times its size, the sample points fall on eighths of texels, so the weights are exact.
+TEST(SoftwareRenderDeviceTest, StretchedPicturesMixTheFourNearestTexels) {
+    const int tw = 4, th = 2, scale = 4;
+    std::vector<uint8_t> texels(static_cast<size_t>(tw * th * 4));
+    for (size_t i = 0; i < texels.size(); ++i) texels[i] = static_cast<uint8_t>(i % 4 == 3 ? 255 : (i * 53 + 17) % 256);
+    const int clearTexel = 6;  // second row, third column
+    texels[clearTexel * 4 + 3] = 0;
+    SoftwareRenderDevice device({40, 20}, 1);
+    auto picture = device.CreateTexture(tw, th, texels, TextureFilter::Linear);
+    const int left = 8, top = 4;
+    device.BeginFrame(Color::FromBytes(0, 0, 0, 0));  // a clear screen keeps the picture's alpha
+    device.DrawTexture(*picture, {static_cast<float>(left), static_cast<float>(top), tw * scale * 1.0f, th * scale * 1.0f});
+    device.EndFrame();
+    std::vector<uint8_t> got;
+    SizeI size;
+    ASSERT_TRUE(device.ReadPixels(got, size));
+
+    // Pixel i samples at (i + 0.5) / 4 - 0.5 texels from the first texel's centre: the texel at or
+    // before that point, and the weight of the one after it.
+    auto sample = [](int i, int& first, int& weight) {
+        const int eighths = 2 * i - 3;
+        first = eighths >= 0 ? eighths / 8 : -((7 - eighths) / 8);
+        weight = (eighths - 8 * first) * 32;
+    };
+    int edges = 0;
+    for (int y = 0; y < th * scale; ++y) {
+        for (int x = 0; x < tw * scale; ++x) {
+            int iu = 0, wu = 0, iv = 0, wv = 0;
+            sample(x, iu, wu);
+            sample(y, iv, wv);
+            const int u[2] = {std::clamp(iu, 0, tw - 1), std::clamp(iu + 1, 0, tw - 1)};
+            const int v[2] = {std::clamp(iv, 0, th - 1), std::clamp(iv + 1, 0, th - 1)};
+            const int w0 = (256 - wu) * (256 - wv) / 256, w1 = wu * (256 - wv) / 256, w2 = (256 - wu) * wv / 256;
+            const int w[4] = {w0, w1, w2, 256 - w0 - w1 - w2};
+            const int at[4] = {v[0] * tw + u[0], v[0] * tw + u[1], v[1] * tw + u[0], v[1] * tw + u[1]};
+            const Pixel p = At(got, size, left + x, top + y);
+            if (std::find(std::begin(at), std::end(at), clearTexel) != std::end(at)) {
+                ++edges;
+                EXPECT_LT(p.a, 255) << x << ", " << y;
+                continue;
+            }
+            int mean[3] = {0, 0, 0};
+            for (int k = 0; k < 4; ++k)
+                for (int c = 0; c < 3; ++c) mean[c] += texels[static_cast<size_t>(at[k] * 4 + c)] * w[k];
+            ASSERT_EQ((std::array<int, 4>{p.r, p.g, p.b, p.a}), (std::array<int, 4>{mean[0] / 256, mean[1] / 256, mean[2] / 256, 255}))
+                << "at " << x << ", " << y;
+        }
+    }
+    EXPECT_GT(edges, 0);
 }
 
 // The rows are shared out among threads by the work they hold, so the busy part of a frame (here
