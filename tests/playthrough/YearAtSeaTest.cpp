@@ -4,13 +4,16 @@
 // saved by leaving for the main menu, the profile thrown away and the slot continued from the
 // file. Whenever the purse runs low the captain earns the bill back with a letter: sailed to the
 // nearest post office and on to the letter's guild from fuel depot to fuel depot, since a tank
-// carries the ship only so far (a week that turns on the way is paid there). A ledger of the
-// model's messages books every change of gold, and every unit of goods the game announces, under
-// what the player was doing; the road proves that gold changes only through what it did (the fuel
-// bought, the letters' rewards, the weekly bills) by exactly what those come to, that the book
-// adds up to the gold in the session and to the goods in all the player's containers at every step
-// (the hold's batteries burn only while sailing, as the ship announces them), that every week that
-// turned was paid, and that each week's game read back from the file equals the game left.
+// carries the ship only so far (a week that turns on the way is paid there), and at the letter's
+// island the captain sells at its trade post what the last post sold him and buys a few units to
+// sell at the next. A ledger of the model's messages books every change of gold, and every unit of
+// goods the game announces, under what the player was doing (the trades' goods, which the game
+// moves without a message, booked from what the trade read); the road proves that gold changes only
+// through what it did (the fuel bought, the letters' rewards, the trades, the weekly bills) by
+// exactly what those come to, that the book adds up to the gold in the session and to the goods in
+// all the player's containers at every step (the hold's batteries burn only while sailing, as the
+// ship announces them), that every week that turned was paid, and that each week's game read back
+// from the file equals the game left.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,7 +24,9 @@
 #include "core/GameSession.h"
 #include "core/InGameTimer.h"
 #include "core/Profile.h"
+#include "core/ResourceContainer.h"
 #include "core/ResourceHolder.h"
+#include "core/ShipData.h"
 #include "core/TranslationHandler.h"
 #include "seamap/parts/WeeklyUpkeep.h"
 #include "tests/playthrough/GameSteps.h"
@@ -30,6 +35,7 @@
 #include "world/GameMap.h"
 #include "world/IslandMapStruct.h"
 #include "world/quests/Quest.h"
+#include "world/records/TradePostTileStruct.h"
 
 namespace playthrough {
 namespace {
@@ -39,6 +45,8 @@ constexpr int32_t kGold = velmora::ResourceHolder::GOLD;
 // Below this the captain goes for a letter; a letter pays a few weeks' bill once the fuel for its
 // errand is paid.
 constexpr int32_t kLowPurse = 250;
+// Units of a good bought at one post to be sold at the next.
+constexpr int32_t kBought = 3;
 
 int32_t DaysPlayed() {
     const velmora::InGameTimer& t = ActiveGame()->timer;
@@ -62,6 +70,7 @@ struct Year {
     int32_t goldAtStart = 0;
     int32_t weeks = 0;
     int32_t letters = 0;  // carried for the purse, after the first
+    int32_t trades = 0;
 };
 
 // The book must hold every change the session shows, and only changes from what the road did.
@@ -72,7 +81,7 @@ bool BookAddsUp(Player& p, const Year& year) {
     if (!p.Check(goods.empty(), "the goods the player holds are not what the book says: " + goods)) return false;
     // Sailing may burn the hold's batteries once the tank runs dry; it costs no gold.
     const auto stray =
-        year.ledger->Outside({"refuelling", "paying the week's upkeep", "handing in a letter", "sailing"});
+        year.ledger->Outside({"refuelling", "paying the week's upkeep", "handing in a letter", "trading", "sailing"});
     if (!p.Check(stray.empty(), stray.empty() ? "" : "the book changed outside what the road did: " + Describe(stray.front())))
         return false;
     return p.Check(year.ledger->Sum(kGold, "sailing") == 0, "sailing cost gold");
@@ -198,6 +207,56 @@ bool SailByTheDepots(Player& p, Year& year, int32_t target) {
     return true;
 }
 
+// At the letter's island, when it has a trade post: what the hold carries from the last post is
+// sold here if the post deals in it, and a few units of the cheapest good in stock are bought to
+// be sold at the next (the batteries stay aboard for an empty tank). The gold moves by the balance
+// the exchange showed, booked as trading; the exchange moves goods without a message, so the book
+// takes them as the trade read them.
+bool TradeOnTheWay(Player& p, Year& year) {
+    const int32_t index = island::BuildingIndex("velmora_tradepost");
+    if (index < 0) return true;
+    const auto* post = dynamic_cast<const velmora::TradePostTileStruct*>(
+        ActiveMap()->islands[static_cast<size_t>(ActiveGame()->islandId)]->tiles[static_cast<size_t>(index)].get());
+    if (!p.Check(post != nullptr, "the trade post has no trade post's record")) return false;
+    const velmora::ResourceContainer& hold = ActiveGame()->getPlayerShip()->mainShipContainer;
+    island::Trade trade;
+    for (const auto& item : hold.getRawItems())
+        if (trade.sellKey.empty() && item && item->amount > 0 && item->key != velmora::ShipData::SHIP_BATTERY &&
+            post->getPrice(item->key) > 0) {
+            trade.sellKey = item->key;
+            trade.sell = hold.CountAmount(item->key);
+        }
+    int32_t cheapest = 0;
+    for (const auto& item : post->tileItems.getRawItems()) {
+        if (!item || item->amount < kBought || item->key == trade.sellKey || item->key == velmora::ShipData::SHIP_BATTERY)
+            continue;
+        const int32_t price = post->getPrice(item->key);
+        if (price > 0 && (trade.buyKey.empty() || price < cheapest)) {
+            trade.buyKey = item->key;
+            cheapest = price;
+        }
+    }
+    if (!trade.buyKey.empty()) trade.buy = kBought;
+    if (trade.sell == 0 && trade.buy == 0) return true;
+    year.ledger->During("trading");
+    const size_t from = year.ledger->Entries().size();
+    const int32_t gold = Gold();
+    const bool traded = island::TradeAtThePost(p, trade);
+    if (traded) {
+        year.ledger->BookGoods(trade.buyKey, trade.buy);
+        year.ledger->BookGoods(trade.sellKey, -trade.sell);
+    }
+    year.ledger->During("ashore");
+    if (!traded) return false;
+    ++year.trades;
+    return p.Check(Gold() == gold - trade.paid, "the trade changed the gold by " + std::to_string(Gold() - gold) +
+                                                    ", the exchange showed " + std::to_string(-trade.paid)) &&
+           p.Check(year.ledger->Sum(kGold, "trading", from) == -trade.paid,
+                   "the book has " + std::to_string(year.ledger->Sum(kGold, "trading", from)) +
+                       " gold for the trade, the exchange showed " + std::to_string(-trade.paid)) &&
+           BookAddsUp(p, year);
+}
+
 // Docked at an island with a post office: the letter taken there, carried to its guild and handed
 // in, the book's sum for it its reward, the tank filled where the guild's island sells fuel, and
 // back to sea.
@@ -221,7 +280,7 @@ bool CarryALetter(Player& p, Year& year) {
            p.Check(year.ledger->Sum(kGold, "handing in a letter", from) == reward,
                    "the book has " + std::to_string(year.ledger->Sum(kGold, "handing in a letter", from)) +
                        " gold for the letter, its reward is " + std::to_string(reward)) &&
-           BookAddsUp(p, year) && steps::BackToSea().play(p);
+           BookAddsUp(p, year) && TradeOnTheWay(p, year) && steps::BackToSea().play(p);
 }
 
 RoadStep ALetterCarried(Year& year) {
@@ -296,6 +355,7 @@ TEST_F(YearAtSeaTest, AYearOfWeeksAddsUpToTheCoinAndEveryWeekReadsBackFromTheFil
                                        std::to_string(year.weeks) + " weeks were paid for, " +
                                            std::to_string(WeeksTurned()) + " turned") &&
                                p.Check(year.letters > 0, "the purse never ran low: the bill was not felt") &&
+                               p.Check(year.trades > 0, "no letter's island had a trade post to trade at") &&
                                BookAddsUp(p, year);
                     }});
     PlayRoad("a year at sea", *player, road);
