@@ -9,7 +9,9 @@
 //
 // The game moves every other unit of goods without a word (a trade, a caravan's load, a reward, a
 // building's cost): the step of the road that makes such a change books it with `BookGoods`, from
-// what it read in the model where it made it.
+// what it read in the model where it made it. A workshop crafting on the player's island tells only
+// what it made (from the workshop, not the storage) and nothing of what it took: a road with
+// workshops must book both from the recipe, or the count names the difference.
 #include <cstdint>
 #include <map>
 #include <string>

@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "island/IslandChainRenderer.h"
 #include "island/LocalMapScene.h"
+#include "island/ResourceGatheringSceneControls.h"
 #include "seamap/MapWindow.h"
 #include "seamap/parts/WeeklyUpkeep.h"
 #include "tests/playthrough/GameSteps.h"
@@ -208,10 +209,16 @@ RoadStep HireASailor() {
 }
 
 RoadStep BuyAnIsland() {
-    return {"sail to the nearest island for sale and buy it", [](Player& p) {
-                const int32_t forSale = sea::NearestIsland(
-                    [](const velmora::IslandMapStruct& i) { return i.ownership == Owner::Purchasable; });
-                if (!(p.Check(forSale >= 0, "no island is for sale") && sea::SailAndVisit(p, forSale))) return false;
+    return {"sail to the nearest island for sale the gold pays for with a storage, and buy it", [](Player& p) {
+                const int32_t purse = Gold() - GoldOf(StorageCosts());
+                const int32_t forSale = sea::NearestIsland([purse](const velmora::IslandMapStruct& i) {
+                    return i.ownership == Owner::Purchasable &&
+                           velmora::ResourceGatheringSceneControls::getIslandPrice(static_cast<int32_t>(i.islandType)) <=
+                               purse;
+                });
+                if (!(p.Check(forSale >= 0, "no island for sale costs at most " + std::to_string(purse)) &&
+                      sea::SailAndVisit(p, forSale)))
+                    return false;
                 velmora::IslandMapStruct* bought = IslandAt();
                 const int32_t gold = Gold();
                 if (!p.Click("Canvas/BottomBar/Island")) return false;
